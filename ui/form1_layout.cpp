@@ -1,0 +1,188 @@
+#include <array>
+#include <string>
+
+#include "model/colour.h"
+#include "model/number_text.h"
+#include "ui/form1.h"
+#include "ui/toolkit/focus_order.h"
+
+namespace ui {
+namespace {
+
+constexpr std::int16_t kCellTwips = 1000;
+// The content fills 12 x 8 cells.
+constexpr std::int16_t kGridColumns = 12;
+constexpr std::int16_t kGridRows = 8;
+constexpr char kCaption[] = "Tessivane on 3D Ver0.01";
+
+constexpr double kBoxFontSize = 38;
+constexpr double kLabelFontSize = 16;
+constexpr model::ColourValue kBoxTextColour = model::colourValue(40, 40, 40);
+constexpr model::ColourValue kLabelBackColour = model::colourValue(255, 128, 128);
+constexpr model::ColourValue kPictureBackColour = model::colourValue(0, 0, 0);
+
+constexpr std::array<double, 3> kFirstInput{2, 5, 1};
+constexpr std::array<const char*, 3> kAxisNames{"X", "Y", "Z"};
+constexpr char kLabelFirstLine[] = "in   out";
+constexpr char kLineBreak[] = "\r\n";
+constexpr char kZeroText[] = "0";
+
+// Cells of the grid, counted from the top-left corner.
+constexpr std::int16_t kPoleCheckRow = 3;
+constexpr std::int16_t kPoleCheckColumn = 2;
+constexpr std::int16_t kFirstInputRow = 4;
+constexpr std::int16_t kLabelColumn = 1;
+constexpr std::int16_t kImageColumn = 2;
+constexpr std::int16_t kPictureColumn = 3;
+constexpr std::int16_t kPictureCells = 7;
+constexpr std::int16_t kBottomRow = 7;
+constexpr std::int16_t kRightColumn = 10;
+constexpr std::int16_t kZoomColumn = 11;
+constexpr std::int16_t kZoomCells = 8;
+constexpr double kRollButtonCells = 3.5;
+constexpr double kBottomButtonCells = 1.5;
+
+constexpr std::int16_t kZoomMinimum = -1000;
+constexpr std::int16_t kZoomMaximum = 100;
+constexpr std::int16_t kZoomStart = -400;
+
+constexpr std::array<const char*, 4> kRollCaptions{"Left &L", "Right &R", "Up &U", "Down &D"};
+
+}  // namespace
+
+void Form1::designFocusOrder() {
+    std::vector<const Control*> order{&Pic1};
+    for (std::size_t i = 0; i < RollBTN.size(); ++i) {
+        order.push_back(&RollBTN[i]);
+    }
+    for (std::size_t i = 0; i < EM.size(); ++i) {
+        order.push_back(&EM[i]);
+    }
+    for (std::size_t i = 0; i < inXYZ.size(); ++i) {
+        order.push_back(&inXYZ[i]);
+    }
+    for (std::size_t i = 0; i < inXYZdushLBL.size(); ++i) {
+        order.push_back(&inXYZdushLBL[i]);
+    }
+    for (std::size_t i = 0; i < DushXYZ.size(); ++i) {
+        order.push_back(&DushXYZ[i]);
+    }
+    order.insert(order.end(), {&ZoomHSB, &XYZreflexBTN, &ExitBTN, &LinePermitCHK,
+                               &XYZpolepointpermitCHK});
+    setFocusOrder(order);
+}
+
+void Form1::ControlsDesign() {
+    state_.UnitW = kCellTwips;
+    state_.UnitH = kCellTwips;
+    const std::int16_t unitW = state_.UnitW;
+    const std::int16_t unitH = state_.UnitH;
+
+    // The client area holds exactly the 12 x 8 cells of content, so that no frame covers
+    // the zoom bar.
+    window.setClientSize(kGridColumns * unitW, kGridRows * unitH);
+    window.setCaption(kCaption);
+
+    for (std::int16_t i = 0; i <= 2; ++i) {
+        for (std::int16_t j = 0; j <= 2; ++j) {
+            TextBox& box = EM[3 * i + j];
+            box.setHeight(unitH);
+            box.setWidth(unitW);
+            box.setTop(i * unitH);
+            box.setLeft(j * unitW);
+            box.setFontSize(kBoxFontSize);
+            box.setForeColour(kBoxTextColour);
+            box.setCentred();
+            box.setText(kZeroText);
+        }
+    }
+
+    XYZpolepointpermitCHK.setTop(kPoleCheckRow * unitH);
+    XYZpolepointpermitCHK.setLeft(kPoleCheckColumn * unitW);
+    XYZpolepointpermitCHK.setHeight(unitH);
+    XYZpolepointpermitCHK.setWidth(unitW);
+    XYZpolepointpermitCHK.setValue(CheckBox::kUnchecked);
+    XYZpolepointpermitCHK.setCaption("DispPolePoint");
+
+    for (std::int16_t i = 0; i <= 2; ++i) {
+        state_.TuneTarget = &inXYZ[i];
+        tune(i);
+        state_.TuneTarget->setLeft(0);
+        state_.TuneTarget->setText(model::numberText(kFirstInput[i]));
+
+        state_.TuneTarget = &inXYZdushLBL[i];
+        tune(i);
+        state_.TuneTarget->setLeft(kLabelColumn * unitW);
+        state_.TuneTarget->setBackColour(kLabelBackColour);
+        state_.TuneTarget->setText(std::string(kLabelFirstLine) + kLineBreak + kAxisNames[i]);
+        state_.TuneTarget->setFontSize(kLabelFontSize);
+
+        state_.TuneTarget = &DushXYZ[i];
+        tune(i);
+        state_.TuneTarget->setLeft(kImageColumn * unitW);
+        state_.TuneTarget->setText(kZeroText);
+    }
+
+    Pic1.setHeight(kPictureCells * unitH);
+    Pic1.setWidth(kPictureCells * unitW);
+    Pic1.setTop(0);
+    Pic1.setLeft(kPictureColumn * unitW);
+    Pic1.setBackColour(kPictureBackColour);
+
+    for (std::int16_t i = 0; i <= 1; ++i) {
+        for (std::int16_t j = 0; j <= 1; ++j) {
+            PushButton& button = RollBTN[2 * i + j];
+            if (i == 0) {
+                button.setTop(kBottomRow * unitH);
+                button.setHeight(unitH);
+                button.setLeft((kPictureColumn + kRollButtonCells * j) * unitW);
+                button.setWidth(kRollButtonCells * unitW);
+            } else {
+                button.setTop(kRollButtonCells * j * unitH);
+                button.setHeight(kRollButtonCells * unitH);
+                button.setLeft(kRightColumn * unitW);
+                button.setWidth(unitW);
+            }
+            button.setCaption(kRollCaptions[2 * i + j]);
+        }
+    }
+
+    LinePermitCHK.setTop(kBottomRow * unitH);
+    LinePermitCHK.setLeft(kRightColumn * unitW);
+    LinePermitCHK.setHeight(unitH);
+    LinePermitCHK.setWidth(unitW);
+    LinePermitCHK.setValue(CheckBox::kChecked);
+    LinePermitCHK.setCaption("Center Lines");
+
+    ZoomHSB.setTop(0);
+    ZoomHSB.setLeft(kZoomColumn * unitW);
+    ZoomHSB.setHeight(kZoomCells * unitH);
+    ZoomHSB.setWidth(unitW);
+    ZoomHSB.setMinimum(kZoomMinimum);
+    ZoomHSB.setMaximum(kZoomMaximum);
+    ZoomHSB.setValue(kZoomStart);
+
+    XYZreflexBTN.setTop(kBottomRow * unitH);
+    XYZreflexBTN.setLeft(0);
+    XYZreflexBTN.setHeight(unitH);
+    XYZreflexBTN.setWidth(kBottomButtonCells * unitW);
+    XYZreflexBTN.setCaption("Fix &F");
+
+    ExitBTN.setTop(kBottomRow * unitH);
+    ExitBTN.setLeft(kBottomButtonCells * unitW);
+    ExitBTN.setHeight(unitH);
+    ExitBTN.setWidth(kBottomButtonCells * unitW);
+    ExitBTN.setCaption("Exit &X");
+}
+
+void Form1::tune(const std::int16_t& i) {
+    TextControl& target = *state_.TuneTarget;
+    target.setHeight(state_.UnitH);
+    target.setWidth(state_.UnitW);
+    target.setTop(i * state_.UnitH + kFirstInputRow * state_.UnitH);
+    target.setFontSize(kBoxFontSize);
+    target.setForeColour(kBoxTextColour);
+    target.setCentred();
+}
+
+}  // namespace ui

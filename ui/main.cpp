@@ -1,0 +1,9 @@
+#include "ui/form1.h"
+#include "ui/toolkit/application.h"
+
+int main(int argc, char** argv) {
+    ui::Application application(argc, argv);
+    ui::Form1 form;
+    form.open();
+    return application.run();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "ui/toolkit/text_control.h"
+
+class QLabel;
+
+namespace ui {
+
+class Window;
+
+// A caption on an opaque background, without a frame; it never takes the focus.
+class Label : public TextControl {
+public:
+    Label(Window& window, const std::string& name);
+
+    // A carriage return and line feed start a second line.
+    void setText(const std::string& caption) override;
+    void setForeColour(model::ColourValue colour) override;
+    void setBackColour(model::ColourValue colour) override;
+    void setCentred() override;
+    model::ColourValue backColour() const;
+
+private:
+    QLabel* label_;
+};
+
+}  // namespace ui

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+
+#include "model/colour.h"
+
+namespace ui {
+
+// Colours stay colour values everywhere but here, at the hand-over to Qt.
+inline QColor toQColor(model::ColourValue value) {
+    return QColor(model::redOf(value), model::greenOf(value), model::blueOf(value));
+}
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+#include "ui/toolkit/twips.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <cmath>
+
+namespace ui {
+namespace {
+
+constexpr double kUsualLogicalDpi = 96;
+
+double logicalDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->logicalDotsPerInchX() : kUsualLogicalDpi;
+}
+
+int roundedPixels(double twips) { return static_cast<int>(std::lround(twipsToPixels(twips))); }
+
+}  // namespace
+
+double twipsToPixels(double twips) { return twips * logicalDpi() / kTwipsPerInch; }
+
+double pixelsToTwips(double pixels) { return pixels * kTwipsPerInch / logicalDpi(); }
+
+QRect pixelRect(double left, double top, double width, double height) {
+    const int x = roundedPixels(left);
+    const int y = roundedPixels(top);
+    return {x, y, roundedPixels(left + width) - x, roundedPixels(top + height) - y};
+}
+
+}  // namespace ui

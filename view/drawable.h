@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "view/projection.h"
+
+namespace view {
+
+// Positions are handed to the surface as single-precision twips; this far out (about 700
+// inches) nothing is visible any more, and a painter still takes the numbers.
+inline constexpr double kDrawableLimit = 1e6;
+
+// A circle's centre as the surface may take it; none when the position is not finite.
+std::optional<ScreenPoint> drawableCentre(ScreenPoint centre);
+
+// The line from a point to the surface's centre, its far end moved along the line to within
+// the drawable limit; none when the point is not finite.
+std::optional<std::pair<ScreenPoint, ScreenPoint>> drawableLine(ScreenPoint from, ScreenPoint to);
+
+}  // namespace view

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/colour.h"
+#include "model/scene_state.h"
+
+namespace view {
+
+// Only a point whose squared distance in square twips is below 10 x H can be picked: the
+// product is compared as it is, not squared (about 264.6 twips on a 7000-twip surface).
+inline constexpr double kPickThresholdPerHeight = 10;
+
+// A tint lies halfway between the point's colour and 256 in each component.
+inline constexpr double kTintBase = 128;
+inline constexpr double kTintDivisor = 2;
+
+// What the window shows for the point under the pointer.
+struct Inspection {
+    std::int16_t entry;
+    std::array<std::string, model::kMatrixElements> matrixTexts;
+    std::array<std::string, model::kDimensions> imageTexts;
+    model::ColourValue tint;
+};
+
+// The point drawn nearest to (x, y) within the pick radius, the lowest index among equals;
+// entry 0 when none is near. Positions are those the last picture stored.
+std::int16_t nearestPoint(const model::SceneState& state, float surfaceHeight, float x, float y);
+
+// The light tint of a point's colour shown behind the axis labels.
+model::ColourValue tintOf(const model::Rgb& colour);
+
+// The nearest point's matrix, its image of the input vector (the unturned one, computed
+// afresh from the table) and its tint.
+Inspection inspectPoint(const model::SceneState& state, float surfaceHeight, float x, float y);
+
+}  // namespace view

@@ -1,0 +1,46 @@
+#include "view/picture.h"
+
+#include "view/drawable.h"
+#include "view/projection.h"
+
+namespace view {
+namespace {
+
+model::ColourValue colourOf(const model::Rgb& rgb) {
+    return model::colourValue(model::roundHalfEven(rgb[0]), model::roundHalfEven(rgb[1]),
+                              model::roundHalfEven(rgb[2]));
+}
+
+}  // namespace
+
+void drawPicture(model::SceneState& state, DrawingSurface& surface,
+                 const PictureSwitches& switches) {
+    surface.clear();
+    const double width = surface.outerWidth();
+    const double height = surface.outerHeight();
+    const Projection projection(state.DegToRad, switches.zoomValue, width, height);
+    const ScreenPoint centre{width / 2, height / 2};
+    const int lastPoint = static_cast<int>(state.OpMatrix.size()) - 1;
+    for (int i = 0; i <= lastPoint; ++i) {
+        const ScreenPoint placed = projection.place(state.OrbitPoint[i]);
+        state.ScreenX[i] = placed.x;
+        state.ScreenY[i] = placed.y;
+        if (switches.polePoints == kUnchecked && i >= kFirstPolePoint) {
+            continue;
+        }
+        if (const auto at = drawableCentre(placed)) {
+            surface.circle(static_cast<float>(at->x), static_cast<float>(at->y),
+                           static_cast<float>(kCircleRadius), colourOf(state.PointColor[i]));
+        }
+        if (switches.centreLines != kChecked) {
+            continue;
+        }
+        if (const auto ends = drawableLine(placed, centre)) {
+            surface.line(static_cast<float>(ends->first.x), static_cast<float>(ends->first.y),
+                         static_cast<float>(ends->second.x), static_cast<float>(ends->second.y),
+                         kCentreLineColour);
+        }
+    }
+}
+
+}  // namespace view
