@@ -135,6 +135,7 @@ void PictureBox::setBackColour(model::ColourValue colour) {
 
 void PictureBox::clear() {
     calls_.clear();
+    ++clearCount_;
     surface_->invalidate();
 }
 

@@ -57,6 +57,8 @@ public:
     void line(float x1, float y1, float x2, float y2, model::ColourValue colour) override;
 
     const std::vector<DrawCall>& drawnSinceClear() const { return calls_; }
+    // How often the surface has been cleared, each picture starting with one.
+    std::uint64_t clearCount() const { return clearCount_; }
     // The picture as shown, at the device's resolution.
     QImage picture() const;
 
@@ -71,6 +73,7 @@ private:
     SurfaceWidget* surface_;
     model::ColourValue background_ = 0;
     std::vector<DrawCall> calls_;
+    std::uint64_t clearCount_ = 0;
     std::function<void()> clickHandler_;
     MouseMoveHandler mouseMoveHandler_;
 };

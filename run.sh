@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and opens the window.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/common.sh
+
+ensure_packages "${BUILD_PACKAGES[@]}"
+configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+exec ./build/ui/tessivane
