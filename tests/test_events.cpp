@@ -1,0 +1,253 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QtTest>
+
+#include "form_fixture.h"
+#include "scene_fixture.h"
+#include "ui/toolkit/picture_box.h"
+#include "view/picture.h"
+
+using ui::DrawCall;
+
+namespace {
+
+QRect scrollBarPart(QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    const QPointF local(at);
+    QMouseEvent event(type, local, widget->mapToGlobal(local), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// What the surface would show for these calls, drawn afresh on an empty surface.
+QImage freshRendering(const std::vector<DrawCall>& calls) {
+    ui::Window window;
+    ui::PictureBox box(window, "fresh");
+    box.setWidth(7000);
+    box.setHeight(7000);
+    for (const DrawCall& call : calls) {
+        if (call.kind == DrawCall::Kind::Circle) {
+            box.circle(call.x1, call.y1, call.x2, call.colour);
+        } else {
+            box.line(call.x1, call.y1, call.x2, call.y2, call.colour);
+        }
+    }
+    return box.picture();
+}
+
+std::vector<DrawCall> defaultPicture() {
+    model::SceneState state = sceneWithOrbit({2, 5, 1});
+    ui::Window window;
+    ui::PictureBox box(window, "expected");
+    box.setWidth(7000);
+    box.setHeight(7000);
+    view::drawPicture(state, box, {-400, 0, 1});
+    return box.drawnSinceClear();
+}
+
+void replaceText(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+}  // namespace
+
+class EventsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form_ = std::make_unique<ui::Form1>();
+        QVERIFY(openAndWaitForFirstPicture(*form_));
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void startUpShowsTheFirstOrbit() {
+        QCOMPARE(form_->sceneState().InitPending, std::int16_t{0});
+        QVERIFY(!form_->TimerForPic1Init.isTicking());
+        QVERIFY(!form_->TimerForPic1Init.enabled());
+        QCOMPARE(form_->sceneState().InVec, (model::Vec3{2, 5, 1}));
+        QVERIFY(form_->Pic1.drawnSinceClear() == defaultPicture());
+    }
+
+    // Whatever the layout drew on the zeroed scene leaves no trace in the first picture.
+    void firstPictureIsExactlyItsOwnDrawing() {
+        const QImage shown = form_->Pic1.picture();
+        QCOMPARE(shown, freshRendering(form_->Pic1.drawnSinceClear()));
+        const QPoint centre(qRound(4295.473 / 15), qRound(3102.273 / 15));
+        const int radius = qRound(100.0 / 15);
+        int red = 0;
+        for (int dx = -radius - 1; dx <= radius + 1; ++dx) {
+            for (int dy = -radius - 1; dy <= radius + 1; ++dy) {
+                red += shown.pixelColor(centre + QPoint(dx, dy)) == QColor(255, 0, 0) ? 1 : 0;
+            }
+        }
+        QVERIFY2(red >= 30, qPrintable(QString::number(red)));
+    }
+
+    void lateTickDoesNothing() {
+        const auto clears = form_->Pic1.clearCount();
+        replaceText(qobject_cast<QLineEdit*>(form_->inXYZ[0].widget()), "9");
+        form_->TimerForPic1Init_timer();
+        QCOMPARE(form_->Pic1.clearCount(), clears);
+        QCOMPARE(form_->sceneState().InVec, (model::Vec3{2, 5, 1}));
+    }
+
+    void typingChangesNothingUntilFix() {
+        const auto clears = form_->Pic1.clearCount();
+        replaceText(qobject_cast<QLineEdit*>(form_->inXYZ[0].widget()), "-3");
+        replaceText(qobject_cast<QLineEdit*>(form_->inXYZ[2].widget()), "0.5x");
+        QCOMPARE(form_->sceneState().InVec, (model::Vec3{2, 5, 1}));
+        QCOMPARE(form_->Pic1.clearCount(), clears);
+
+        QTest::mouseClick(form_->XYZreflexBTN.widget(), Qt::LeftButton);
+        QCOMPARE(form_->sceneState().InVec, (model::Vec3{-3, 5, 0.5}));
+        QCOMPARE(form_->sceneState().OrbitPoint[0], (model::Vec3{-3, 5, 0.5}));
+        QCOMPARE(form_->Pic1.clearCount(), clears + 1);
+        QCOMPARE(form_->Pic1.drawnSinceClear().size(), std::size_t{96});
+        // The box keeps what was typed.
+        QCOMPARE(form_->inXYZ[2].text(), std::string("0.5x"));
+    }
+
+    void checkBoxesRedrawOnceWithTheirNewState_data() {
+        QTest::addColumn<bool>("poles");
+        QTest::addColumn<std::size_t>("calls");
+        QTest::newRow("DispPolePoint on") << true << std::size_t{108};
+        QTest::newRow("Center Lines off") << false << std::size_t{48};
+    }
+
+    void checkBoxesRedrawOnceWithTheirNewState() {
+        QFETCH(bool, poles);
+        QFETCH(std::size_t, calls);
+        ui::CheckBox& box = poles ? form_->XYZpolepointpermitCHK : form_->LinePermitCHK;
+        const auto clears = form_->Pic1.clearCount();
+        auto* widget = qobject_cast<QAbstractButton*>(box.widget());
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+        QCOMPARE(form_->Pic1.clearCount(), clears + 1);
+        QCOMPARE(form_->Pic1.drawnSinceClear().size(), calls);
+    }
+
+    void zoomBarRedrawsOncePerAction_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("newValue");
+        QTest::newRow("arrow down") << "arrow" << -399;
+        QTest::newRow("track below the thumb") << "track" << -399;
+        QTest::newRow("key down") << "key" << -399;
+    }
+
+    void zoomBarRedrawsOncePerAction() {
+        QFETCH(QString, action);
+        QFETCH(int, newValue);
+        auto* bar = qobject_cast<QScrollBar*>(form_->ZoomHSB.widget());
+        const auto clears = form_->Pic1.clearCount();
+        if (action == "arrow") {
+            const QPoint at = scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+        } else if (action == "track") {
+            const QRect thumb = scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, thumb.center() + QPoint(0, thumb.height()));
+        } else {
+            bar->setFocus();
+            QTest::keyClick(bar, Qt::Key_Down);
+        }
+        QCOMPARE(bar->value(), newValue);
+        QCOMPARE(form_->Pic1.clearCount(), clears + 1);
+        QCOMPARE(form_->sceneState().ScreenX[0] > 4295.473, true);
+    }
+
+    // The picture follows a dragged thumb when it is let go, not while it moves.
+    void zoomBarRedrawsOnReleaseOfADrag() {
+        auto* bar = qobject_cast<QScrollBar*>(form_->ZoomHSB.widget());
+        const auto clears = form_->Pic1.clearCount();
+        const QPoint grab = scrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+        sendMouse(bar, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+        for (int step = 1; step <= 5; ++step) {
+            sendMouse(bar, QEvent::MouseMove, grab + QPoint(0, 10 * step), Qt::LeftButton);
+        }
+        QCOMPARE(form_->Pic1.clearCount(), clears);
+        QCOMPARE(form_->ZoomHSB.value(), std::int16_t{-400});
+        sendMouse(bar, QEvent::MouseButtonRelease, grab + QPoint(0, 50), Qt::NoButton);
+        QCOMPARE(form_->Pic1.clearCount(), clears + 1);
+        QVERIFY(form_->ZoomHSB.value() > -400);
+    }
+
+    void clickOnTheSurfaceRedraws() {
+        const auto clears = form_->Pic1.clearCount();
+        QTest::mouseClick(form_->Pic1.widget(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(form_->Pic1.clearCount(), clears + 1);
+        QVERIFY(form_->Pic1.drawnSinceClear() == defaultPicture());
+    }
+
+    void focusedButtonClicksOnKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+    }
+
+    void focusedButtonClicksOnKey() {
+        QFETCH(int, key);
+        QVERIFY(activate(*form_));
+        QWidget* fix = form_->XYZreflexBTN.widget();
+        fix->setFocus();
+        replaceText(qobject_cast<QLineEdit*>(form_->inXYZ[1].widget()), "4");
+        fix->setFocus();
+        QSignalSpy clicked(qobject_cast<QAbstractButton*>(fix), &QAbstractButton::clicked);
+        QTest::keyClick(fix, static_cast<Qt::Key>(key));
+        QTRY_COMPARE(clicked.count(), 1);
+        QCOMPARE(form_->sceneState().InVec, (model::Vec3{2, 4, 1}));
+    }
+
+    void exitEndsTheProgram_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Exit button") << "button";
+        QTest::newRow("Alt+X") << "mnemonic";
+        QTest::newRow("window frame") << "close";
+    }
+
+    void exitEndsTheProgram() {
+        QFETCH(QString, how);
+        if (how == "mnemonic") {
+            QVERIFY(activate(*form_));
+        }
+        QTimer::singleShot(0, form_->window.widget(), [this, how] {
+            if (how == "button") {
+                QTest::mouseClick(form_->ExitBTN.widget(), Qt::LeftButton);
+            } else if (how == "mnemonic") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+            } else {
+                form_->window.widget()->close();
+            }
+        });
+        // Only a guard against hanging: a loop that does not end fails with code 1.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!form_->window.widget()->isVisible());
+    }
+
+private:
+    std::unique_ptr<ui::Form1> form_;
+};
+
+QTEST_MAIN(EventsTest)
+#include "test_events.moc"

@@ -1,0 +1,247 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyleOptionFrame>
+#include <QtTest>
+#include <map>
+
+#include "form_fixture.h"
+#include "ui/toolkit/twips.h"
+
+namespace {
+
+std::map<QString, const ui::Control*> controlsByName(const ui::Form1& form) {
+    std::map<QString, const ui::Control*> all;
+    auto add = [&all](const ui::Control& c) { all[c.widget()->objectName()] = &c; };
+    for (std::size_t i = 0; i < 9; ++i) {
+        add(form.EM[i]);
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        add(form.inXYZ[i]);
+        add(form.inXYZdushLBL[i]);
+        add(form.DushXYZ[i]);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        add(form.RollBTN[i]);
+    }
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+             &form.XYZpolepointpermitCHK, &form.Pic1, &form.LinePermitCHK, &form.ZoomHSB,
+             &form.XYZreflexBTN, &form.ExitBTN}) {
+        add(*c);
+    }
+    return all;
+}
+
+QString shownText(const QWidget* widget) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        return edit->text();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    return {};
+}
+
+}  // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form_ = std::make_unique<ui::Form1>();
+        QVERIFY(openAndWaitForFirstPicture(*form_));
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void window() {
+        QWidget* window = form_->window.widget();
+        QCOMPARE(window->windowTitle(), QString("Tessivane on 3D Ver0.01"));
+        // The client area is exactly the 12 x 8 cells of content; the size is fixed.
+        QCOMPARE(window->size(), ui::pixelRect(0, 0, 12000, 8000).size());
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(form_->sceneState().UnitW, std::int16_t{1000});
+        QCOMPARE(form_->sceneState().UnitH, std::int16_t{1000});
+        QCOMPARE(form_->sceneState().TuneTarget, &form_->DushXYZ[2]);
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("fontSize");  // 0: the window's default
+        for (int k = 0; k < 9; ++k) {
+            QTest::addRow("EM(%d)", k) << QString("EM(%1)").arg(k) << 1000.0 * (k % 3)
+                                       << 1000.0 * (k / 3) << 1000.0 << 1000.0 << "0" << 38.0;
+        }
+        QTest::newRow("pole check box") << "XYZpolepointpermitCHK" << 2000.0 << 3000.0 << 1000.0
+                                        << 1000.0 << "DispPolePoint" << 0.0;
+        const char* first[] = {"2", "5", "1"};
+        const char* axis[] = {"X", "Y", "Z"};
+        for (int i = 0; i < 3; ++i) {
+            const double top = 4000.0 + 1000 * i;
+            QTest::addRow("inXYZ(%d)", i) << QString("inXYZ(%1)").arg(i) << 0.0 << top << 1000.0
+                                          << 1000.0 << first[i] << 38.0;
+            QTest::addRow("inXYZdushLBL(%d)", i)
+                << QString("inXYZdushLBL(%1)").arg(i) << 1000.0 << top << 1000.0 << 1000.0
+                << QString("in   out\n") + axis[i] << 16.0;
+            QTest::addRow("DushXYZ(%d)", i) << QString("DushXYZ(%1)").arg(i) << 2000.0 << top
+                                            << 1000.0 << 1000.0 << "0" << 38.0;
+        }
+        QTest::newRow("Pic1") << "Pic1" << 3000.0 << 0.0 << 7000.0 << 7000.0 << "" << 0.0;
+        QTest::newRow("Left") << "RollBTN(0)" << 3000.0 << 7000.0 << 3500.0 << 1000.0
+                              << "Left &L" << 0.0;
+        QTest::newRow("Right") << "RollBTN(1)" << 6500.0 << 7000.0 << 3500.0 << 1000.0
+                               << "Right &R" << 0.0;
+        QTest::newRow("Up") << "RollBTN(2)" << 10000.0 << 0.0 << 1000.0 << 3500.0 << "Up &U"
+                            << 0.0;
+        QTest::newRow("Down") << "RollBTN(3)" << 10000.0 << 3500.0 << 1000.0 << 3500.0
+                              << "Down &D" << 0.0;
+        QTest::newRow("lines check box") << "LinePermitCHK" << 10000.0 << 7000.0 << 1000.0
+                                         << 1000.0 << "Center Lines" << 0.0;
+        QTest::newRow("zoom bar") << "ZoomHSB" << 11000.0 << 0.0 << 1000.0 << 8000.0 << ""
+                                  << 0.0;
+        QTest::newRow("Fix") << "XYZreflexBTN" << 0.0 << 7000.0 << 1500.0 << 1000.0 << "Fix &F"
+                             << 0.0;
+        QTest::newRow("Exit") << "ExitBTN" << 1500.0 << 7000.0 << 1500.0 << 1000.0 << "Exit &X"
+                              << 0.0;
+    }
+
+    void controls() {
+        QFETCH(QString, name);
+        QFETCH(double, left);
+        QFETCH(double, top);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(QString, text);
+        QFETCH(double, fontSize);
+        const auto all = controlsByName(*form_);
+        QVERIFY(all.count(name) == 1);
+        const ui::Control& control = *all.at(name);
+        QCOMPARE(control.left(), left);
+        QCOMPARE(control.top(), top);
+        QCOMPARE(control.width(), width);
+        QCOMPARE(control.height(), height);
+        QCOMPARE(control.widget()->geometry(), ui::pixelRect(left, top, width, height));
+        QCOMPARE(shownText(control.widget()), text);
+        const double expectedSize = fontSize > 0 ? fontSize : QApplication::font().pointSizeF();
+        QCOMPARE(control.widget()->font().pointSizeF(), expectedSize);
+    }
+
+    void colours() {
+        const QColor text(40, 40, 40);
+        for (std::size_t k = 0; k < 9; ++k) {
+            QCOMPARE(form_->EM[k].widget()->palette().color(QPalette::Text), text);
+        }
+        for (std::size_t i = 0; i < 3; ++i) {
+            QCOMPARE(form_->inXYZ[i].widget()->palette().color(QPalette::Text), text);
+            QCOMPARE(form_->DushXYZ[i].widget()->palette().color(QPalette::Text), text);
+            const QWidget* label = form_->inXYZdushLBL[i].widget();
+            QCOMPARE(label->palette().color(QPalette::WindowText), text);
+            QCOMPARE(label->palette().color(QPalette::Window), QColor(255, 128, 128));
+            QVERIFY(label->autoFillBackground());
+            QCOMPARE(form_->inXYZdushLBL[i].backColour(), 8421631);
+        }
+        const QImage picture = form_->Pic1.picture();
+        QCOMPARE(picture.pixelColor(0, 0), QColor(0, 0, 0));
+    }
+
+    void firstValues() {
+        QCOMPARE(form_->LinePermitCHK.value(), std::int16_t{1});
+        QCOMPARE(form_->XYZpolepointpermitCHK.value(), std::int16_t{0});
+        const auto* zoom = qobject_cast<const QScrollBar*>(form_->ZoomHSB.widget());
+        QCOMPARE(zoom->orientation(), Qt::Vertical);
+        QCOMPARE(zoom->minimum(), -1000);
+        QCOMPARE(zoom->maximum(), 100);
+        QCOMPARE(zoom->value(), -400);
+        QCOMPARE(zoom->singleStep(), 1);
+        QCOMPARE(zoom->pageStep(), 1);
+        QVERIFY(!zoom->invertedAppearance());
+    }
+
+    void noTwoControlsOverlap() {
+        const auto all = controlsByName(*form_);
+        for (auto a = all.begin(); a != all.end(); ++a) {
+            for (auto b = std::next(a); b != all.end(); ++b) {
+                QVERIFY2(!a->second->widget()->geometry().intersects(
+                             b->second->widget()->geometry()),
+                         qPrintable(a->first + " overlaps " + b->first));
+            }
+        }
+    }
+
+    // "-1" at 38 points must show whole in a one-cell box.
+    void minusOneFitsItsBox() {
+        form_->EM[0].setText("-1");
+        auto* edit = qobject_cast<QLineEdit*>(form_->EM[0].widget());
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth = edit->hasFrame()
+                               ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option,
+                                                            edit)
+                               : 0;
+        const QRect contents =
+            edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        const int lineEditSideMargin = 2;  // fixed inside QLineEdit
+        const QFontMetrics metrics(edit->font());
+        QVERIFY2(metrics.horizontalAdvance("-1") <= contents.width() - 2 * lineEditSideMargin,
+                 qPrintable(QString("%1 > %2").arg(metrics.horizontalAdvance("-1"))
+                                .arg(contents.width() - 2 * lineEditSideMargin)));
+        QVERIFY(metrics.height() <= contents.height());
+    }
+
+    void tabWalksTheFocusOrder() {
+        QVERIFY(activate(*form_));
+        const QStringList order{"Pic1",       "RollBTN(0)", "RollBTN(1)",    "RollBTN(2)",
+                                "RollBTN(3)", "EM(0)",      "EM(1)",         "EM(2)",
+                                "EM(3)",      "EM(4)",      "EM(5)",         "EM(6)",
+                                "EM(7)",      "EM(8)",      "inXYZ(0)",      "inXYZ(1)",
+                                "inXYZ(2)",   "DushXYZ(0)", "DushXYZ(1)",    "DushXYZ(2)",
+                                "ZoomHSB",    "XYZreflexBTN", "ExitBTN",     "LinePermitCHK",
+                                "XYZpolepointpermitCHK", "Pic1"};
+        QCOMPARE(QApplication::focusWidget(), form_->Pic1.widget());
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, order);
+    }
+
+    void altMnemonicsPressTheirButtons_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Left") << "RollBTN(0)" << int(Qt::Key_L);
+        QTest::newRow("Right") << "RollBTN(1)" << int(Qt::Key_R);
+        QTest::newRow("Up") << "RollBTN(2)" << int(Qt::Key_U);
+        QTest::newRow("Down") << "RollBTN(3)" << int(Qt::Key_D);
+        QTest::newRow("Fix") << "XYZreflexBTN" << int(Qt::Key_F);
+        QTest::newRow("Exit") << "ExitBTN" << int(Qt::Key_X);
+    }
+
+    void altMnemonicsPressTheirButtons() {
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        QVERIFY(activate(*form_));
+        auto* button = qobject_cast<QAbstractButton*>(controlsByName(*form_).at(name)->widget());
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), Qt::AltModifier);
+        QTRY_COMPARE(clicked.count(), 1);
+    }
+
+private:
+    std::unique_ptr<ui::Form1> form_;
+};
+
+QTEST_MAIN(LayoutTest)
+#include "test_layout.moc"
