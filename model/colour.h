@@ -19,10 +19,18 @@ constexpr ColourValue colourValue(int red, int green, int blue) {
 }
 
 // Reals become integers by rounding to the nearest, halves to the even one.
-inline int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+inline int roundHalfEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
-constexpr int redOf(ColourValue v) { return v % kGreenWeight; }
-constexpr int greenOf(ColourValue v) { return v / kGreenWeight % kGreenWeight; }
-constexpr int blueOf(ColourValue v) { return v / kBlueWeight % kGreenWeight; }
+constexpr int redOf(ColourValue v) {
+    return v % kGreenWeight;
+}
+constexpr int greenOf(ColourValue v) {
+    return v / kGreenWeight % kGreenWeight;
+}
+constexpr int blueOf(ColourValue v) {
+    return v / kBlueWeight % kGreenWeight;
+}
 
 }  // namespace model

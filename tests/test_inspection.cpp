@@ -105,8 +105,7 @@ private slots:
                 shown << QString::number(coordinate);
             }
             QVERIFY2(texts(*form_) == shown, qPrintable(QString("point %1").arg(p)));
-            QCOMPARE(form_->inXYZdushLBL[2].backColour(),
-                     view::tintOf(state.PointColor[expected]));
+            QCOMPARE(form_->inXYZdushLBL[2].backColour(), view::tintOf(state.PointColor[expected]));
         }
     }
 
@@ -120,9 +119,8 @@ private slots:
                                   static_cast<float>(state.ScreenY[first]));
             const model::Matrix& sign = state.OpMatrix[first];
             QCOMPARE(texts(*form_).mid(0, 9),
-                     (QStringList{QString::number(sign[0]), "0", "0", "0",
-                                  QString::number(sign[4]), "0", "0", "0",
-                                  QString::number(sign[8])}));
+                     (QStringList{QString::number(sign[0]), "0", "0", "0", QString::number(sign[4]),
+                                  "0", "0", "0", QString::number(sign[8])}));
             QCOMPARE(view::nearestPoint(state, 7000, static_cast<float>(state.ScreenX[first]),
                                         static_cast<float>(state.ScreenY[first])),
                      std::int16_t(first));
@@ -168,8 +166,8 @@ private slots:
         QTest::addColumn<model::Rgb>("colour");
         QTest::addColumn<int>("tint");
         QTest::newRow("red") << model::Rgb{255, 0, 0} << model::colourValue(255, 128, 128);
-        QTest::newRow("light blue") << model::Rgb{128, 128, 255}
-                                    << model::colourValue(192, 192, 255);
+        QTest::newRow("light blue")
+            << model::Rgb{128, 128, 255} << model::colourValue(192, 192, 255);
         QTest::newRow("green") << model::Rgb{0, 255, 0} << model::colourValue(128, 255, 128);
         QTest::newRow("white") << model::Rgb{255, 255, 255} << kWhite;
         QTest::newRow("orange") << model::Rgb{255, 128, 0} << model::colourValue(255, 192, 128);

@@ -98,18 +98,16 @@ private slots:
                                             << 1000.0 << 1000.0 << "0" << 38.0;
         }
         QTest::newRow("Pic1") << "Pic1" << 3000.0 << 0.0 << 7000.0 << 7000.0 << "" << 0.0;
-        QTest::newRow("Left") << "RollBTN(0)" << 3000.0 << 7000.0 << 3500.0 << 1000.0
-                              << "Left &L" << 0.0;
-        QTest::newRow("Right") << "RollBTN(1)" << 6500.0 << 7000.0 << 3500.0 << 1000.0
-                               << "Right &R" << 0.0;
-        QTest::newRow("Up") << "RollBTN(2)" << 10000.0 << 0.0 << 1000.0 << 3500.0 << "Up &U"
-                            << 0.0;
-        QTest::newRow("Down") << "RollBTN(3)" << 10000.0 << 3500.0 << 1000.0 << 3500.0
-                              << "Down &D" << 0.0;
-        QTest::newRow("lines check box") << "LinePermitCHK" << 10000.0 << 7000.0 << 1000.0
-                                         << 1000.0 << "Center Lines" << 0.0;
-        QTest::newRow("zoom bar") << "ZoomHSB" << 11000.0 << 0.0 << 1000.0 << 8000.0 << ""
-                                  << 0.0;
+        QTest::newRow("Left") << "RollBTN(0)" << 3000.0 << 7000.0 << 3500.0 << 1000.0 << "Left &L"
+                              << 0.0;
+        QTest::newRow("Right") << "RollBTN(1)" << 6500.0 << 7000.0 << 3500.0 << 1000.0 << "Right &R"
+                               << 0.0;
+        QTest::newRow("Up") << "RollBTN(2)" << 10000.0 << 0.0 << 1000.0 << 3500.0 << "Up &U" << 0.0;
+        QTest::newRow("Down") << "RollBTN(3)" << 10000.0 << 3500.0 << 1000.0 << 3500.0 << "Down &D"
+                              << 0.0;
+        QTest::newRow("lines check box")
+            << "LinePermitCHK" << 10000.0 << 7000.0 << 1000.0 << 1000.0 << "Center Lines" << 0.0;
+        QTest::newRow("zoom bar") << "ZoomHSB" << 11000.0 << 0.0 << 1000.0 << 8000.0 << "" << 0.0;
         QTest::newRow("Fix") << "XYZreflexBTN" << 0.0 << 7000.0 << 1500.0 << 1000.0 << "Fix &F"
                              << 0.0;
         QTest::newRow("Exit") << "ExitBTN" << 1500.0 << 7000.0 << 1500.0 << 1000.0 << "Exit &X"
@@ -172,9 +170,9 @@ private slots:
         const auto all = controlsByName(*form_);
         for (auto a = all.begin(); a != all.end(); ++a) {
             for (auto b = std::next(a); b != all.end(); ++b) {
-                QVERIFY2(!a->second->widget()->geometry().intersects(
-                             b->second->widget()->geometry()),
-                         qPrintable(a->first + " overlaps " + b->first));
+                QVERIFY2(
+                    !a->second->widget()->geometry().intersects(b->second->widget()->geometry()),
+                    qPrintable(a->first + " overlaps " + b->first));
             }
         }
     }
@@ -186,29 +184,29 @@ private slots:
         QStyleOptionFrame option;
         option.initFrom(edit);
         option.rect = edit->rect();
-        option.lineWidth = edit->hasFrame()
-                               ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option,
-                                                            edit)
-                               : 0;
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(
+                                                  QStyle::PM_DefaultFrameWidth, &option, edit)
+                                            : 0;
         const QRect contents =
             edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
         const int lineEditSideMargin = 2;  // fixed inside QLineEdit
         const QFontMetrics metrics(edit->font());
         QVERIFY2(metrics.horizontalAdvance("-1") <= contents.width() - 2 * lineEditSideMargin,
-                 qPrintable(QString("%1 > %2").arg(metrics.horizontalAdvance("-1"))
+                 qPrintable(QString("%1 > %2")
+                                .arg(metrics.horizontalAdvance("-1"))
                                 .arg(contents.width() - 2 * lineEditSideMargin)));
         QVERIFY(metrics.height() <= contents.height());
     }
 
     void tabWalksTheFocusOrder() {
         QVERIFY(activate(*form_));
-        const QStringList order{"Pic1",       "RollBTN(0)", "RollBTN(1)",    "RollBTN(2)",
-                                "RollBTN(3)", "EM(0)",      "EM(1)",         "EM(2)",
-                                "EM(3)",      "EM(4)",      "EM(5)",         "EM(6)",
-                                "EM(7)",      "EM(8)",      "inXYZ(0)",      "inXYZ(1)",
-                                "inXYZ(2)",   "DushXYZ(0)", "DushXYZ(1)",    "DushXYZ(2)",
-                                "ZoomHSB",    "XYZreflexBTN", "ExitBTN",     "LinePermitCHK",
-                                "XYZpolepointpermitCHK", "Pic1"};
+        const QStringList order{
+            "Pic1",     "RollBTN(0)",   "RollBTN(1)", "RollBTN(2)",    "RollBTN(3)",
+            "EM(0)",    "EM(1)",        "EM(2)",      "EM(3)",         "EM(4)",
+            "EM(5)",    "EM(6)",        "EM(7)",      "EM(8)",         "inXYZ(0)",
+            "inXYZ(1)", "inXYZ(2)",     "DushXYZ(0)", "DushXYZ(1)",    "DushXYZ(2)",
+            "ZoomHSB",  "XYZreflexBTN", "ExitBTN",    "LinePermitCHK", "XYZpolepointpermitCHK",
+            "Pic1"};
         QCOMPARE(QApplication::focusWidget(), form_->Pic1.widget());
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < order.size(); ++i) {

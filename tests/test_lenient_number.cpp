@@ -31,8 +31,8 @@ private slots:
         QTest::newRow("too large") << "1e400" << 0.0;
         QTest::newRow("too large negative") << "-1e400" << 0.0;
         QTest::newRow("too small") << "1e-400" << 0.0;
-        QTest::newRow("largest double") << "1.7976931348623157e308"
-                                        << std::numeric_limits<double>::max();
+        QTest::newRow("largest double")
+            << "1.7976931348623157e308" << std::numeric_limits<double>::max();
         QTest::newRow("subnormal") << "5e-324" << std::numeric_limits<double>::denorm_min();
         QTest::newRow("inf is text") << "inf" << 0.0;
         QTest::newRow("nan is text") << "nan" << 0.0;

@@ -25,8 +25,8 @@ private slots:
         QTest::newRow("1e-5") << 1e-5 << "1E-05";
         QTest::newRow("1.5e-7") << 1.5e-7 << "1.5E-07";
         QTest::newRow("negative small") << -0.000123 << "-0.000123";
-        QTest::newRow("largest double") << std::numeric_limits<double>::max()
-                                        << "1.79769313486232E+308";
+        QTest::newRow("largest double")
+            << std::numeric_limits<double>::max() << "1.79769313486232E+308";
     }
 
     void showsNumbers() {

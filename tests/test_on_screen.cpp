@@ -11,7 +11,8 @@ int redPixelsOfPointZero(const ui::Form1& form) {
     const QPoint surface = form.Pic1.widget()->mapTo(window, QPoint(0, 0));
     const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
     const double ratio = screen.devicePixelRatio();
-    const QPoint centre((surface.x() + 4295.473 / 15) * ratio, (surface.y() + 3102.273 / 15) * ratio);
+    const QPoint centre((surface.x() + 4295.473 / 15) * ratio,
+                        (surface.y() + 3102.273 / 15) * ratio);
     const int reach = static_cast<int>((100.0 / 15 + 1) * ratio);
     int red = 0;
     for (int dx = -reach; dx <= reach; ++dx) {

@@ -114,8 +114,9 @@ private slots:
         QFETCH(int, lineCount);
         model::SceneState state = sceneWithOrbit({2, 5, 1});
         Surface surface;
-        view::drawPicture(state, surface.box,
-                          {-400, static_cast<std::int16_t>(poles), static_cast<std::int16_t>(lines)});
+        view::drawPicture(
+            state, surface.box,
+            {-400, static_cast<std::int16_t>(poles), static_cast<std::int16_t>(lines)});
         const std::vector<DrawCall>& calls = surface.box.drawnSinceClear();
         QCOMPARE(circles(calls), circleCount);
         QCOMPARE(static_cast<int>(calls.size()) - circles(calls), lineCount);

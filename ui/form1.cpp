@@ -51,9 +51,13 @@ void Form1::open() {
     window.show();
 }
 
-void Form1::MakeRGBPalette() { model::fillPalette(state_); }
+void Form1::MakeRGBPalette() {
+    model::fillPalette(state_);
+}
 
-void Form1::ArrayInit() { model::buildOperationTable(state_); }
+void Form1::ArrayInit() {
+    model::buildOperationTable(state_);
+}
 
 void Form1::MM(std::int16_t OutI, std::int16_t SndI, std::int16_t FstI) {
     model::multiplyEntries(state_, OutI, SndI, FstI);
@@ -96,15 +100,25 @@ void Form1::xyzreflexbtn_click() {
     Graphics();
 }
 
-void Form1::linepermitchk_click() { Graphics(); }
+void Form1::linepermitchk_click() {
+    Graphics();
+}
 
-void Form1::xyzpolepointpermitchk_click() { Graphics(); }
+void Form1::xyzpolepointpermitchk_click() {
+    Graphics();
+}
 
-void Form1::zoomhsb_change() { Graphics(); }
+void Form1::zoomhsb_change() {
+    Graphics();
+}
 
-void Form1::pic1_click() { Graphics(); }
+void Form1::pic1_click() {
+    Graphics();
+}
 
-void Form1::ExitBTN_Click() { window.unload(); }
+void Form1::ExitBTN_Click() {
+    window.unload();
+}
 
 void Form1::RollBTN_Click(std::int16_t index) {
     Pic1.clear();

@@ -67,8 +67,8 @@ void Form1::designFocusOrder() {
     for (std::size_t i = 0; i < DushXYZ.size(); ++i) {
         order.push_back(&DushXYZ[i]);
     }
-    order.insert(order.end(), {&ZoomHSB, &XYZreflexBTN, &ExitBTN, &LinePermitCHK,
-                               &XYZpolepointpermitCHK});
+    order.insert(order.end(),
+                 {&ZoomHSB, &XYZreflexBTN, &ExitBTN, &LinePermitCHK, &XYZpolepointpermitCHK});
     setFocusOrder(order);
 }
 

@@ -6,9 +6,13 @@
 namespace view {
 namespace {
 
-bool isFinite(ScreenPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool isFinite(ScreenPoint p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
-bool withinLimit(double value) { return value >= -kDrawableLimit && value <= kDrawableLimit; }
+bool withinLimit(double value) {
+    return value >= -kDrawableLimit && value <= kDrawableLimit;
+}
 
 // The largest share of the step from `inside` toward `outside` that stays within the limit.
 double shareWithinLimit(double inside, double outside) {

@@ -9,6 +9,8 @@ Application::Application(int& argc, char** argv)
 
 Application::~Application() = default;
 
-int Application::run() { return QApplication::exec(); }
+int Application::run() {
+    return QApplication::exec();
+}
 
 }  // namespace ui

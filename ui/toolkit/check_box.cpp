@@ -1,7 +1,10 @@
 #include "ui/toolkit/check_box.h"
 
 #include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 
+#include "ui/toolkit/caption_fit.h"
 #include "ui/toolkit/window.h"
 
 namespace ui {
@@ -13,9 +16,24 @@ CheckBox::CheckBox(Window& window, const std::string& name)
 
 void CheckBox::setCaption(const std::string& caption) {
     box_->setText(QString::fromStdString(caption));
+    box_->setToolTip(box_->text());
+    fitCaption();
 }
 
-std::int16_t CheckBox::value() const { return box_->isChecked() ? kChecked : kUnchecked; }
+void CheckBox::placed() {
+    fitCaption();
+}
+
+void CheckBox::fitCaption() {
+    QStyleOptionButton option;
+    option.initFrom(box_);
+    const QRect room = box_->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box_);
+    fitCaptionWidth(box_, box_->text(), room.width());
+}
+
+std::int16_t CheckBox::value() const {
+    return box_->isChecked() ? kChecked : kUnchecked;
+}
 
 void CheckBox::setValue(std::int16_t value) {
     const bool checked = value != kUnchecked;
@@ -26,7 +44,9 @@ void CheckBox::setValue(std::int16_t value) {
     raiseClick();
 }
 
-void CheckBox::onClick(std::function<void()> handler) { clickHandler_ = std::move(handler); }
+void CheckBox::onClick(std::function<void()> handler) {
+    clickHandler_ = std::move(handler);
+}
 
 void CheckBox::raiseClick() {
     if (clickHandler_) {

@@ -29,6 +29,8 @@ public:
     void onClick(std::function<void()> handler);
 
 private:
+    void placed() override;
+    void fitCaption();
     void raiseClick();
 
     QCheckBox* box_;

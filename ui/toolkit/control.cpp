@@ -11,7 +11,9 @@ Control::Control(QWidget* widget, const std::string& name) : widget_(widget) {
     widget_->setObjectName(QString::fromStdString(name));
 }
 
-Control::~Control() { delete widget_; }
+Control::~Control() {
+    delete widget_;
+}
 
 void Control::setLeft(double twips) {
     left_ = twips;
@@ -38,6 +40,9 @@ void Control::setAccessibleName(const std::string& name) {
 }
 
 // The full geometry every time: a widget that was only moved is resized by Qt when shown.
-void Control::placeWidget() { widget_->setGeometry(pixelRect(left_, top_, width_, height_)); }
+void Control::placeWidget() {
+    widget_->setGeometry(pixelRect(left_, top_, width_, height_));
+    placed();
+}
 
 }  // namespace ui

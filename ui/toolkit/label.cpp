@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "ui/toolkit/caption_fit.h"
 #include "ui/toolkit/qt_colour.h"
 #include "ui/toolkit/window.h"
 
 namespace ui {
-
 Label::Label(Window& window, const std::string& name)
     : TextControl(new QLabel(window.widget()), name), label_(static_cast<QLabel*>(widget())) {
     label_->setTextFormat(Qt::PlainText);
@@ -19,6 +19,20 @@ void Label::setText(const std::string& caption) {
     QString text = QString::fromStdString(caption);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     label_->setText(text);
+    fitCaption();
+}
+
+void Label::setFontSize(double points) {
+    TextControl::setFontSize(points);
+    fitCaption();
+}
+
+void Label::placed() {
+    fitCaption();
+}
+
+void Label::fitCaption() {
+    fitCaptionWidth(label_, label_->text(), label_->contentsRect().width());
 }
 
 void Label::setForeColour(model::ColourValue colour) {
@@ -33,7 +47,9 @@ void Label::setBackColour(model::ColourValue colour) {
     label_->setPalette(palette);
 }
 
-void Label::setCentred() { label_->setAlignment(Qt::AlignCenter); }
+void Label::setCentred() {
+    label_->setAlignment(Qt::AlignCenter);
+}
 
 model::ColourValue Label::backColour() const {
     const QColor c = label_->palette().color(QPalette::Window);

@@ -17,12 +17,16 @@ public:
 
     // A carriage return and line feed start a second line.
     void setText(const std::string& caption) override;
+    void setFontSize(double points) override;
     void setForeColour(model::ColourValue colour) override;
     void setBackColour(model::ColourValue colour) override;
     void setCentred() override;
     model::ColourValue backColour() const;
 
 private:
+    void placed() override;
+    void fitCaption();
+
     QLabel* label_;
 };
 

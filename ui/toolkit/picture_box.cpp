@@ -139,9 +139,13 @@ void PictureBox::clear() {
     surface_->invalidate();
 }
 
-float PictureBox::outerWidth() const { return static_cast<float>(width()); }
+float PictureBox::outerWidth() const {
+    return static_cast<float>(width());
+}
 
-float PictureBox::outerHeight() const { return static_cast<float>(height()); }
+float PictureBox::outerHeight() const {
+    return static_cast<float>(height());
+}
 
 void PictureBox::circle(float x, float y, float radius, model::ColourValue colour) {
     record({DrawCall::Kind::Circle, x, y, radius, 0, colour});
@@ -156,9 +160,13 @@ QImage PictureBox::picture() const {
     return surface_->image();
 }
 
-void PictureBox::onClick(std::function<void()> handler) { clickHandler_ = std::move(handler); }
+void PictureBox::onClick(std::function<void()> handler) {
+    clickHandler_ = std::move(handler);
+}
 
-void PictureBox::onMouseMove(MouseMoveHandler handler) { mouseMoveHandler_ = std::move(handler); }
+void PictureBox::onMouseMove(MouseMoveHandler handler) {
+    mouseMoveHandler_ = std::move(handler);
+}
 
 void PictureBox::record(const DrawCall& call) {
     calls_.push_back(call);

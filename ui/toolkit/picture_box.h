@@ -42,8 +42,8 @@ public:
     static constexpr std::int16_t kCtrlKey = 2;
     static constexpr std::int16_t kAltKey = 4;
 
-    using MouseMoveHandler = std::function<void(std::int16_t buttons, std::int16_t modifiers,
-                                                float x, float y)>;
+    using MouseMoveHandler =
+        std::function<void(std::int16_t buttons, std::int16_t modifiers, float x, float y)>;
 
     PictureBox(Window& window, const std::string& name);
     ~PictureBox() override;

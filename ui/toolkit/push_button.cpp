@@ -22,6 +22,8 @@ void PushButton::setCaption(const std::string& caption) {
     button_->setText(QString::fromStdString(caption));
 }
 
-void PushButton::onClick(std::function<void()> handler) { clickHandler_ = std::move(handler); }
+void PushButton::onClick(std::function<void()> handler) {
+    clickHandler_ = std::move(handler);
+}
 
 }  // namespace ui

@@ -26,18 +26,32 @@ ScrollBar::ScrollBar(Window& window, const std::string& name)
     });
 }
 
-void ScrollBar::setMinimum(std::int16_t minimum) { bar_->setMinimum(minimum); }
+void ScrollBar::setMinimum(std::int16_t minimum) {
+    bar_->setMinimum(minimum);
+}
 
-void ScrollBar::setMaximum(std::int16_t maximum) { bar_->setMaximum(maximum); }
+void ScrollBar::setMaximum(std::int16_t maximum) {
+    bar_->setMaximum(maximum);
+}
 
-void ScrollBar::setValue(std::int16_t value) { bar_->setValue(value); }
+void ScrollBar::setValue(std::int16_t value) {
+    bar_->setValue(value);
+}
 
-std::int16_t ScrollBar::minimum() const { return static_cast<std::int16_t>(bar_->minimum()); }
+std::int16_t ScrollBar::minimum() const {
+    return static_cast<std::int16_t>(bar_->minimum());
+}
 
-std::int16_t ScrollBar::maximum() const { return static_cast<std::int16_t>(bar_->maximum()); }
+std::int16_t ScrollBar::maximum() const {
+    return static_cast<std::int16_t>(bar_->maximum());
+}
 
-std::int16_t ScrollBar::value() const { return static_cast<std::int16_t>(bar_->value()); }
+std::int16_t ScrollBar::value() const {
+    return static_cast<std::int16_t>(bar_->value());
+}
 
-void ScrollBar::onChange(std::function<void()> handler) { changeHandler_ = std::move(handler); }
+void ScrollBar::onChange(std::function<void()> handler) {
+    changeHandler_ = std::move(handler);
+}
 
 }  // namespace ui

@@ -9,14 +9,15 @@
 namespace ui {
 
 TextBox::TextBox(Window& window, const std::string& name)
-    : TextControl(new QLineEdit(window.widget()), name),
-      edit_(static_cast<QLineEdit*>(widget())) {
+    : TextControl(new QLineEdit(window.widget()), name), edit_(static_cast<QLineEdit*>(widget())) {
     // The default side margins leave a large font no room in a one-cell box.
     edit_->setTextMargins(0, 0, 0, 0);
     edit_->setContentsMargins(0, 0, 0, 0);
 }
 
-std::string TextBox::text() const { return edit_->text().toStdString(); }
+std::string TextBox::text() const {
+    return edit_->text().toStdString();
+}
 
 void TextBox::setText(const std::string& text) {
     edit_->setText(QString::fromStdString(text));
@@ -35,6 +36,8 @@ void TextBox::setBackColour(model::ColourValue colour) {
     edit_->setPalette(palette);
 }
 
-void TextBox::setCentred() { edit_->setAlignment(Qt::AlignCenter); }
+void TextBox::setCentred() {
+    edit_->setAlignment(Qt::AlignCenter);
+}
 
 }  // namespace ui

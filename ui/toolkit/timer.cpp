@@ -24,9 +24,13 @@ void Timer::setInterval(int milliseconds) {
     apply();
 }
 
-bool Timer::isTicking() const { return timer_->isActive(); }
+bool Timer::isTicking() const {
+    return timer_->isActive();
+}
 
-void Timer::onTick(std::function<void()> handler) { tickHandler_ = std::move(handler); }
+void Timer::onTick(std::function<void()> handler) {
+    tickHandler_ = std::move(handler);
+}
 
 void Timer::apply() {
     if (enabled_ && interval_ > 0) {

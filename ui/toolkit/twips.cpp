@@ -15,13 +15,19 @@ double logicalDpi() {
     return screen != nullptr ? screen->logicalDotsPerInchX() : kUsualLogicalDpi;
 }
 
-int roundedPixels(double twips) { return static_cast<int>(std::lround(twipsToPixels(twips))); }
+int roundedPixels(double twips) {
+    return static_cast<int>(std::lround(twipsToPixels(twips)));
+}
 
 }  // namespace
 
-double twipsToPixels(double twips) { return twips * logicalDpi() / kTwipsPerInch; }
+double twipsToPixels(double twips) {
+    return twips * logicalDpi() / kTwipsPerInch;
+}
 
-double pixelsToTwips(double pixels) { return pixels * kTwipsPerInch / logicalDpi(); }
+double pixelsToTwips(double pixels) {
+    return pixels * kTwipsPerInch / logicalDpi();
+}
 
 QRect pixelRect(double left, double top, double width, double height) {
     const int x = roundedPixels(left);

@@ -24,7 +24,9 @@ void Window::setIcon(const std::string& resourcePath) {
     widget_->setWindowIcon(QIcon(QString::fromStdString(resourcePath)));
 }
 
-void Window::onLoad(std::function<void()> handler) { loadHandler_ = std::move(handler); }
+void Window::onLoad(std::function<void()> handler) {
+    loadHandler_ = std::move(handler);
+}
 
 void Window::load() {
     if (loadHandler_) {
@@ -32,8 +34,12 @@ void Window::load() {
     }
 }
 
-void Window::show() { widget_->show(); }
+void Window::show() {
+    widget_->show();
+}
 
-void Window::unload() { widget_->close(); }
+void Window::unload() {
+    widget_->close();
+}
 
 }  // namespace ui
