@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -69,6 +70,21 @@ private slots:
         QCOMPARE(form_->sceneState().UnitW, std::int16_t{1000});
         QCOMPARE(form_->sceneState().UnitH, std::int16_t{1000});
         QCOMPARE(form_->sceneState().TuneTarget, &form_->DushXYZ[2]);
+    }
+
+    // The desktop shows the window with its own icon, drawn for each size it may ask for.
+    void windowIcon_data() {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 32, 48, 256}) {
+            QTest::addRow("%d px", size) << size;
+        }
+    }
+
+    void windowIcon() {
+        QFETCH(int, size);
+        const QIcon icon = form_->window.widget()->windowIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        QCOMPARE(icon.pixmap(QSize(size, size), 1.0).size(), QSize(size, size));
     }
 
     void controls_data() {

@@ -53,6 +53,7 @@ public:
 
 private:
     void designFocusOrder();
+    void designIcon();
     void bindEvents();
 
     model::SceneState state_;

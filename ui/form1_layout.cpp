@@ -48,6 +48,9 @@ constexpr std::int16_t kZoomStart = -400;
 
 constexpr std::array<const char*, 4> kRollCaptions{"Left &L", "Right &R", "Up &U", "Down &D"};
 
+// The window's icon at every size, built into the program.
+constexpr char kIconFolder[] = ":/icon";
+
 }  // namespace
 
 void Form1::designFocusOrder() {
@@ -70,6 +73,10 @@ void Form1::designFocusOrder() {
     order.insert(order.end(),
                  {&ZoomHSB, &XYZreflexBTN, &ExitBTN, &LinePermitCHK, &XYZpolepointpermitCHK});
     setFocusOrder(order);
+}
+
+void Form1::designIcon() {
+    window.setIcon(kIconFolder);
 }
 
 void Form1::ControlsDesign() {

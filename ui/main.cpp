@@ -3,6 +3,7 @@
 
 int main(int argc, char** argv) {
     ui::Application application(argc, argv);
+    application.setDesktopEntry("tessivane");
     ui::Form1 form;
     form.open();
     return application.run();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class QApplication;
 
@@ -13,6 +14,10 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
     ~Application();
+
+    // The name of the installed desktop entry, without ".desktop", so that the desktop can
+    // match the window to its entry and icon.
+    void setDesktopEntry(const std::string& id);
 
     // Runs the event loop until the last window has closed.
     int run();

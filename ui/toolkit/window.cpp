@@ -1,5 +1,6 @@
 #include "ui/toolkit/window.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QString>
 #include <QWidget>
@@ -20,8 +21,13 @@ void Window::setCaption(const std::string& caption) {
     widget_->setWindowTitle(QString::fromStdString(caption));
 }
 
-void Window::setIcon(const std::string& resourcePath) {
-    widget_->setWindowIcon(QIcon(QString::fromStdString(resourcePath)));
+void Window::setIcon(const std::string& resourceFolder) {
+    const QDir folder(QString::fromStdString(resourceFolder));
+    QIcon icon;
+    for (const QString& file : folder.entryList(QDir::Files)) {
+        icon.addFile(folder.filePath(file));
+    }
+    widget_->setWindowIcon(icon);
 }
 
 void Window::onLoad(std::function<void()> handler) {

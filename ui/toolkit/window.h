@@ -19,7 +19,9 @@ public:
     // Sizes in twips; the window is not resizable, as nothing reacts to a new size.
     void setClientSize(double width, double height);
     void setCaption(const std::string& caption);
-    void setIcon(const std::string& resourcePath);
+    // Every image in the resource folder is the icon at one size; the desktop takes the one
+    // that fits.
+    void setIcon(const std::string& resourceFolder);
 
     void onLoad(std::function<void()> handler);
     void load();
