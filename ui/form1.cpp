@@ -30,6 +30,7 @@ Form1::Form1()
       XYZreflexBTN(window, "XYZreflexBTN"),
       ExitBTN(window, "ExitBTN") {
     designFocusOrder();
+    designAccessibleNames();
     designIcon();
     bindEvents();
 }

@@ -53,6 +53,7 @@ public:
 
 private:
     void designFocusOrder();
+    void designAccessibleNames();
     void designIcon();
     void bindEvents();
 

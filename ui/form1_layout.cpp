@@ -48,6 +48,9 @@ constexpr std::int16_t kZoomStart = -400;
 
 constexpr std::array<const char*, 4> kRollCaptions{"Left &L", "Right &R", "Up &U", "Down &D"};
 
+// The matrix grid shows the nine elements row by row.
+constexpr std::size_t kMatrixColumns = 3;
+
 // The window's icon at every size, built into the program.
 constexpr char kIconFolder[] = ":/icon";
 
@@ -73,6 +76,22 @@ void Form1::designFocusOrder() {
     order.insert(order.end(),
                  {&ZoomHSB, &XYZreflexBTN, &ExitBTN, &LinePermitCHK, &XYZpolepointpermitCHK});
     setFocusOrder(order);
+}
+
+// Controls without a caption are named by their role, rows and columns counted from 1; the
+// buttons and check boxes are read out by their captions.
+void Form1::designAccessibleNames() {
+    for (std::size_t k = 0; k < EM.size(); ++k) {
+        EM[k].setAccessibleName("Matrix row " + std::to_string(k / kMatrixColumns + 1) +
+                                " column " + std::to_string(k % kMatrixColumns + 1));
+    }
+    for (std::size_t i = 0; i < kAxisNames.size(); ++i) {
+        inXYZ[i].setAccessibleName(std::string("Input ") + kAxisNames[i]);
+        inXYZdushLBL[i].setAccessibleName(std::string("Axis label ") + kAxisNames[i]);
+        DushXYZ[i].setAccessibleName(std::string("Image ") + kAxisNames[i]);
+    }
+    Pic1.setAccessibleName("Picture");
+    ZoomHSB.setAccessibleName("Zoom");
 }
 
 void Form1::designIcon() {
