@@ -5,8 +5,7 @@
 
 #include "exact.h"
 #include "scene_fixture.h"
-#include "ui/toolkit/picture_box.h"
-#include "ui/toolkit/window.h"
+#include "surface_fixture.h"
 #include "view/picture.h"
 
 using ui::DrawCall;
@@ -17,17 +16,6 @@ constexpr model::ColourValue kRed = 255;
 constexpr model::ColourValue kWhite = 16777215;
 constexpr model::ColourValue kLineGrey = 4210752;
 constexpr view::PictureSwitches kDefaultSwitches{-400, 0, 1};
-
-// A bare drawing surface of the picture's size in its own window.
-struct Surface {
-    explicit Surface(double width = 7000, double height = 7000) {
-        box.setWidth(width);
-        box.setHeight(height);
-        box.setBackColour(0);
-    }
-    ui::Window window;
-    ui::PictureBox box{window, "Pic1"};
-};
 
 int circles(const std::vector<DrawCall>& calls) {
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const DrawCall& c) {

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/toolkit/qt_colour.h"
@@ -12,6 +13,11 @@
 #include "ui/toolkit/window.h"
 
 namespace ui {
+namespace {
+
+constexpr qreal kThinnestPenPixels = 1;
+
+}  // namespace
 
 // The widget behind a picture box: it renders the box's calls into a retained image at
 // device resolution and shows that image.
@@ -44,7 +50,7 @@ public:
         QPainter painter(&image_);
         painter.setBrush(Qt::NoBrush);
         for (; rendered_ < box_.calls_.size(); ++rendered_) {
-            paintCall(painter, box_.calls_[rendered_]);
+            paintCall(painter, box_.calls_[rendered_], ratio);
         }
     }
 
@@ -103,10 +109,19 @@ private:
         return state;
     }
 
+    // One logical pixel wide in whole device pixels, so that a fractional scale draws every
+    // outline evenly thick.
+    static QPen penOf(model::ColourValue colour, qreal ratio) {
+        QPen pen(toQColor(colour));
+        pen.setCosmetic(true);
+        pen.setWidthF(std::max(kThinnestPenPixels, std::round(ratio)));
+        return pen;
+    }
+
     static QPointF pixelPoint(float x, float y) { return {twipsToPixels(x), twipsToPixels(y)}; }
 
-    static void paintCall(QPainter& painter, const DrawCall& call) {
-        painter.setPen(QPen(toQColor(call.colour)));
+    static void paintCall(QPainter& painter, const DrawCall& call, qreal ratio) {
+        painter.setPen(penOf(call.colour, ratio));
         if (call.kind == DrawCall::Kind::Circle) {
             const double radius = twipsToPixels(call.x2);
             painter.drawEllipse(pixelPoint(call.x1, call.y1), radius, radius);

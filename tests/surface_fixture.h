@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/toolkit/picture_box.h"
+#include "ui/toolkit/window.h"
+
+// A bare drawing surface, black, of the picture's size unless told, in a window of its own.
+struct Surface {
+    explicit Surface(double width = 7000, double height = 7000) {
+        box.setWidth(width);
+        box.setHeight(height);
+        box.setBackColour(0);
+    }
+    ui::Window window;
+    ui::PictureBox box{window, "Pic1"};
+};
