@@ -1,4 +1,4 @@
-# Shared by run.sh and test.sh: install what is missing, then configure and build.
+# Shared by run.sh, test.sh and the scripts here: install what is missing, then configure and build.
 
 # The Debian packages a plain build needs; test.sh adds its own.
 BUILD_PACKAGES=(cmake g++ make ninja-build qt6-base-dev)
