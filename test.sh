@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; exits 0 only if all pass.
+# Installs what is missing, builds, fuzzes briefly and runs every test in the sanitizer build
+# and in the plain one; exits 0 only if all pass.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 
-ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xauth desktop-file-utils
+# A smoke run; scripts/fuzz.sh runs longer by hand.
+readonly FUZZ_SMOKE_SECONDS=20
+
+ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" libbenchmark-dev xvfb xauth valgrind \
+    desktop-file-utils
 configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+configure_and_build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSIVANE_SANITIZE=ON \
+    -DTESSIVANE_BENCHMARKS=OFF
+scripts/fuzz.sh "$FUZZ_SMOKE_SECONDS"
+
+echo "Every test in the address and undefined-behaviour sanitizer build"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
+echo "Every test in the plain build, one session under valgrind's memcheck"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$(nproc)"
