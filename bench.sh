@@ -25,11 +25,14 @@ run() {
     fi
 }
 
+# Short repetitions of ours and the baseline's, shuffled together, so that a passing load on
+# the machine weighs on both alike; the table takes their medians.
+repeated=(--benchmark_enable_random_interleaving=true --benchmark_repetitions=9
+    --benchmark_min_time=0.1 --benchmark_report_aggregates_only=true)
+
 echo "Measuring; the full reports go to $results/"
-run scale1 1 "$programs/tessivane_bench" --benchmark_repetitions=3 \
-    --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
-run scale2 2 "$programs/tessivane_bench" --benchmark_filter='^picture' \
-    --benchmark_repetitions=3 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
+run scale1 1 "$programs/tessivane_bench" "${repeated[@]}"
+run scale2 2 "$programs/tessivane_bench" --benchmark_filter='^picture' "${repeated[@]}"
 run startup 1 "$programs/tessivane_startup_bench"
 echo
 "$programs/bench_table" "$results/scale1.json" "$results/scale2.json" "$results/startup.json"

@@ -64,12 +64,16 @@ const std::vector<Row> kRows{
      "us",
      {"mouse_move_repainted/ours"},
      Figure{"mouse_move_repainted/bare"}},
-    {"(d) start to first picture, median of 20",
+    {"(d) start to first picture, median",
      "ms",
      {"startup", "ours_ms"},
      Figure{"startup", "bare_ms"},
      1.1},
-    {"(d) peak memory (RSS), median of 20",
+    {"(d) CPU time, start to exit, median",
+     "ms",
+     {"startup", "ours_cpu_ms"},
+     Figure{"startup", "bare_cpu_ms"}},
+    {"(d) peak memory (RSS), median",
      "MiB",
      {"startup", "ours_rss_MiB"},
      Figure{"startup", "bare_rss_MiB"},
@@ -157,7 +161,8 @@ private:
 };
 
 std::string withUnit(double value, const char* unit) {
-    const int decimals = value >= 100 ? 0 : value >= 10 ? 1 : value >= 1 ? 2 : 3;
+    // Three significant digits, judged after rounding so that 99.96 shows as 100.
+    const int decimals = value >= 99.95 ? 0 : value >= 9.995 ? 1 : value >= 0.9995 ? 2 : 3;
     return QString("%1 %2").arg(value, 0, 'f', decimals).arg(unit).toStdString();
 }
 

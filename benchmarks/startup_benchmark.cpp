@@ -1,4 +1,6 @@
 #include <benchmark/benchmark.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -15,13 +17,29 @@ namespace bench {
 namespace {
 
 // Start-ups are a few tens of milliseconds; this many of each give a steady median.
-constexpr int kStartupRuns = 20;
+constexpr int kStartupRuns = 30;
 constexpr double kKilobytesPerMebibyte = 1024;
+// A start-up that has not painted by then never will.
+constexpr int kPatienceMs = 10000;
 
 struct StartupRun {
     double milliseconds;  // from the spawn until the first picture was on screen
     double peakMebibytes;
+    double cpuMilliseconds;  // user and system time of the whole run, less swayed by other load
 };
+
+double milliseconds(const timeval& time) {
+    constexpr double kMillisecondsPerSecond = 1e3;
+    constexpr double kMicrosecondsPerMillisecond = 1e3;
+    return static_cast<double>(time.tv_sec) * kMillisecondsPerSecond +
+           static_cast<double>(time.tv_usec) / kMicrosecondsPerMillisecond;
+}
+
+// Waits for the first byte the child writes; false if it ended or hung without one.
+bool readFirstByte(int fd, char& first) {
+    pollfd ready{fd, POLLIN, 0};
+    return poll(&ready, 1, kPatienceMs) == 1 && read(fd, &first, 1) == 1;
+}
 
 // Runs a program that reports its first picture on standard output and then ends.
 std::optional<StartupRun> runToFirstPicture(const char* program) {
@@ -42,11 +60,14 @@ std::optional<StartupRun> runToFirstPicture(const char* program) {
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     char first = 0;
-    const bool reported = spawned == 0 && read(pipeEnds[0], &first, 1) == 1;
+    const bool reported = spawned == 0 && readFirstByte(pipeEnds[0], first);
     const auto painted = std::chrono::steady_clock::now();
     close(pipeEnds[0]);
     if (spawned != 0) {
         return std::nullopt;
+    }
+    if (!reported) {
+        kill(child, SIGKILL);
     }
 
     int status = 0;
@@ -56,8 +77,8 @@ std::optional<StartupRun> runToFirstPicture(const char* program) {
         return std::nullopt;
     }
     const std::chrono::duration<double, std::milli> elapsed = painted - start;
-    return StartupRun{elapsed.count(),
-                      static_cast<double>(usage.ru_maxrss) / kKilobytesPerMebibyte};
+    return StartupRun{elapsed.count(), static_cast<double>(usage.ru_maxrss) / kKilobytesPerMebibyte,
+                      milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime)};
 }
 
 int repetition = 0;
@@ -83,6 +104,8 @@ void startup(benchmark::State& state) {
         state.counters["bare_ms"] = bare->milliseconds;
         state.counters["ours_rss_MiB"] = ours->peakMebibytes;
         state.counters["bare_rss_MiB"] = bare->peakMebibytes;
+        state.counters["ours_cpu_ms"] = ours->cpuMilliseconds;
+        state.counters["bare_cpu_ms"] = bare->cpuMilliseconds;
     }
 }
 
