@@ -12,6 +12,8 @@ namespace ui {
 CheckBox::CheckBox(Window& window, const std::string& name)
     : Control(new QCheckBox(window.widget()), name), box_(static_cast<QCheckBox*>(widget())) {
     QObject::connect(box_, &QCheckBox::clicked, [this] { raiseClick(); });
+    fit_ = new CaptionFit(
+        box_, [this] { return box_->text(); }, [this] { return captionRoom(); });
 }
 
 void CheckBox::setCaption(const std::string& caption) {
@@ -25,10 +27,13 @@ void CheckBox::placed() {
 }
 
 void CheckBox::fitCaption() {
+    fit_->refit();
+}
+
+int CheckBox::captionRoom() const {
     QStyleOptionButton option;
     option.initFrom(box_);
-    const QRect room = box_->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box_);
-    fitCaptionWidth(box_, box_->text(), room.width());
+    return box_->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box_).width();
 }
 
 std::int16_t CheckBox::value() const {

@@ -10,7 +10,8 @@ class QCheckBox;
 
 namespace ui {
 class Window;
-}
+class CaptionFit;
+}  // namespace ui
 
 namespace ui {
 
@@ -31,9 +32,11 @@ public:
 private:
     void placed() override;
     void fitCaption();
+    int captionRoom() const;
     void raiseClick();
 
     QCheckBox* box_;
+    CaptionFit* fit_;
     std::function<void()> clickHandler_;
 };
 

@@ -13,6 +13,9 @@ Label::Label(Window& window, const std::string& name)
     label_->setTextFormat(Qt::PlainText);
     label_->setAutoFillBackground(true);
     label_->setFocusPolicy(Qt::NoFocus);
+    fit_ = new CaptionFit(
+        label_, [this] { return label_->text(); },
+        [this] { return label_->contentsRect().width(); });
 }
 
 void Label::setText(const std::string& caption) {
@@ -32,7 +35,7 @@ void Label::placed() {
 }
 
 void Label::fitCaption() {
-    fitCaptionWidth(label_, label_->text(), label_->contentsRect().width());
+    fit_->refit();
 }
 
 void Label::setForeColour(model::ColourValue colour) {

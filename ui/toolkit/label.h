@@ -9,6 +9,7 @@ class QLabel;
 namespace ui {
 
 class Window;
+class CaptionFit;
 
 // A caption on an opaque background, without a frame; it never takes the focus.
 class Label : public TextControl {
@@ -28,6 +29,7 @@ private:
     void fitCaption();
 
     QLabel* label_;
+    CaptionFit* fit_;
 };
 
 }  // namespace ui

@@ -1,0 +1,13 @@
+#include <QApplication>
+
+#include "benchmarks/bare_window.h"
+#include "benchmarks/first_paint_signal.h"
+
+// The bare-Qt window with our controls, ended at its first paint.
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    bench::BareWindow bare;
+    bench::FirstPaintSignal signal(bare.picture, [] { return true; });
+    bare.window.show();
+    return QApplication::exec();
+}

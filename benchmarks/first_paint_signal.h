@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "benchmarks/first_paint_line.h"
+
+class QWidget;
+
+namespace bench {
+
+// Watches a widget's paint events; after the first one at which `ready` holds has been painted
+// and flushed, writes kFirstPaintLine and ends the event loop.
+class FirstPaintSignal : public QObject {
+public:
+    FirstPaintSignal(QWidget* watched, std::function<bool()> ready);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<bool()> ready_;
+    bool seen_ = false;
+};
+
+}  // namespace bench
