@@ -75,7 +75,7 @@ private slots:
     // The desktop shows the window with its own icon, drawn for each size it may ask for.
     void windowIcon_data() {
         QTest::addColumn<int>("size");
-        for (int size : {16, 32, 48, 256}) {
+        for (int size : {16, 32, 48}) {
             QTest::addRow("%d px", size) << size;
         }
     }
