@@ -30,12 +30,29 @@ ensure_packages() {
     fi
 }
 
-# configure_and_build DIR [cmake options...]
-configure_and_build() {
+# configure DIR [cmake options...]: once; a folder already configured keeps its options.
+configure() {
     local dir="$1"
     shift
     if [ ! -f "$dir/CMakeCache.txt" ]; then
         cmake -S . -B "$dir" -G Ninja "$@"
     fi
-    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# build DIR [targets...]: every target when none is named.
+build() {
+    local dir="$1"
+    shift
+    local targets=()
+    local target
+    for target in "$@"; do
+        targets+=(--target "$target")
+    done
+    cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"
+}
+
+# configure_and_build DIR [cmake options...]
+configure_and_build() {
+    configure "$@"
+    build "$1"
 }
