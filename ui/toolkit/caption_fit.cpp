@@ -65,7 +65,9 @@ void CaptionFit::refit() {
 }
 
 bool CaptionFit::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (event->type() == QEvent::Show && pending_) {
+    if (event->type() == QEvent::Resize) {
+        refit();
+    } else if (event->type() == QEvent::Show && pending_) {
         fitNow();
     }
     return false;

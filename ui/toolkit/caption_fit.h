@@ -13,7 +13,8 @@ namespace ui {
 void fitCaptionWidth(QWidget* widget, const QString& caption, int room);
 
 // Keeps a widget's caption fitted to its room: at once while the widget is shown, else when it
-// is next shown, so that a caption, font and size set one after another are fitted once.
+// is next shown, so that a caption, font and size set one after another are fitted once. A new
+// size is noticed here; a new caption or font is announced with refit().
 class CaptionFit : public QObject {
 public:
     // Owned by the widget; `caption` and `room` read the widget's current ones.

@@ -19,14 +19,6 @@ CheckBox::CheckBox(Window& window, const std::string& name)
 void CheckBox::setCaption(const std::string& caption) {
     box_->setText(QString::fromStdString(caption));
     box_->setToolTip(box_->text());
-    fitCaption();
-}
-
-void CheckBox::placed() {
-    fitCaption();
-}
-
-void CheckBox::fitCaption() {
     fit_->refit();
 }
 

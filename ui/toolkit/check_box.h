@@ -9,11 +9,9 @@
 class QCheckBox;
 
 namespace ui {
+
 class Window;
 class CaptionFit;
-}  // namespace ui
-
-namespace ui {
 
 // A check box of value 0 (unchecked) or 1 (checked). Its click event comes after the value
 // has changed, whether the user changed it or the program did.
@@ -30,8 +28,6 @@ public:
     void onClick(std::function<void()> handler);
 
 private:
-    void placed() override;
-    void fitCaption();
     int captionRoom() const;
     void raiseClick();
 

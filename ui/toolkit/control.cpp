@@ -42,7 +42,6 @@ void Control::setAccessibleName(const std::string& name) {
 // The full geometry every time: a widget that was only moved is resized by Qt when shown.
 void Control::placeWidget() {
     widget_->setGeometry(pixelRect(left_, top_, width_, height_));
-    placed();
 }
 
 }  // namespace ui

@@ -32,9 +32,6 @@ protected:
     // Takes ownership of the widget; `name` is the control's name in the window's design.
     Control(QWidget* widget, const std::string& name);
 
-    // Called after every change of position or size.
-    virtual void placed() {}
-
 private:
     void placeWidget();
 

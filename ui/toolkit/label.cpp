@@ -8,6 +8,7 @@
 #include "ui/toolkit/window.h"
 
 namespace ui {
+
 Label::Label(Window& window, const std::string& name)
     : TextControl(new QLabel(window.widget()), name), label_(static_cast<QLabel*>(widget())) {
     label_->setTextFormat(Qt::PlainText);
@@ -22,19 +23,11 @@ void Label::setText(const std::string& caption) {
     QString text = QString::fromStdString(caption);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     label_->setText(text);
-    fitCaption();
+    fit_->refit();
 }
 
 void Label::setFontSize(double points) {
     TextControl::setFontSize(points);
-    fitCaption();
-}
-
-void Label::placed() {
-    fitCaption();
-}
-
-void Label::fitCaption() {
     fit_->refit();
 }
 

@@ -25,9 +25,6 @@ public:
     model::ColourValue backColour() const;
 
 private:
-    void placed() override;
-    void fitCaption();
-
     QLabel* label_;
     CaptionFit* fit_;
 };

@@ -56,13 +56,22 @@ public:
 
     void invalidate() {
         stale_ = true;
-        update();
+        requestRepaint();
+    }
+
+    // One request serves every call made until the repaint comes.
+    void requestRepaint() {
+        if (!repaintRequested_) {
+            repaintRequested_ = true;
+            update();
+        }
     }
 
     const QImage& image() const { return image_; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        repaintRequested_ = false;
         render();
         QPainter painter(this);
         painter.drawImage(0, 0, image_);
@@ -134,6 +143,7 @@ private:
     QImage image_;
     std::size_t rendered_ = 0;
     bool stale_ = true;
+    bool repaintRequested_ = false;
     bool pressed_ = false;
 };
 
@@ -185,7 +195,7 @@ void PictureBox::onMouseMove(MouseMoveHandler handler) {
 
 void PictureBox::record(const DrawCall& call) {
     calls_.push_back(call);
-    surface_->update();
+    surface_->requestRepaint();
 }
 
 }  // namespace ui
