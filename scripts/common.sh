@@ -31,11 +31,12 @@ ensure_packages() {
 }
 
 # configure DIR [cmake options...]: once; a folder already configured keeps its options.
+# SOURCE_DIR names another project than the one at the top.
 configure() {
     local dir="$1"
     shift
     if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S . -B "$dir" -G Ninja "$@"
+        cmake -S "${SOURCE_DIR:-.}" -B "$dir" -G Ninja "$@"
     fi
 }
 

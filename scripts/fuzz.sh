@@ -14,10 +14,8 @@ if [ $# -gt 0 ]; then
 fi
 
 ensure_packages "${FUZZ_PACKAGES[@]}"
-if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-    cmake -S tests/fuzz -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++
-fi
-cmake --build "$BUILD" --parallel "$(nproc)"
+SOURCE_DIR=tests/fuzz configure "$BUILD" -DCMAKE_CXX_COMPILER=clang++
+build "$BUILD"
 
 # New inputs go to the build's own corpus; the checked-in seeds are only read.
 mkdir -p "$BUILD/corpus"

@@ -12,7 +12,8 @@ CAPTION="Tessivane on 3D Ver0.01"
 TRIES=100
 
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb x11-utils imagemagick
-configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build build tessivane
 
 work="$(mktemp -d)"
 pids=()
