@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QtTest>
 
 #include "ui/form1.h"
@@ -9,6 +10,14 @@ inline bool openAndWaitForFirstPicture(ui::Form1& form) {
     form.open();
     return QTest::qWaitForWindowExposed(form.window.widget()) &&
            QTest::qWaitFor([&form] { return form.sceneState().InitPending == 0; });
+}
+
+// Types a text over whatever the box held, as a user would.
+inline void typeInto(ui::TextBox& box, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(box.widget());
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
 }
 
 // Keyboard shortcuts reach a window only while it is active.

@@ -1,11 +1,11 @@
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLineEdit>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QtTest>
 
 #include "form_fixture.h"
+#include "pixel_count.h"
 #include "scene_fixture.h"
 #include "ui/toolkit/picture_box.h"
 #include "view/picture.h"
@@ -61,12 +61,6 @@ std::vector<DrawCall> defaultPicture() {
     return box.drawnSinceClear();
 }
 
-void replaceText(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-}
-
 }  // namespace
 
 class EventsTest : public QObject {
@@ -94,18 +88,13 @@ private slots:
         QCOMPARE(shown, freshRendering(form_->Pic1.drawnSinceClear()));
         const QPoint centre(qRound(4295.473 / 15), qRound(3102.273 / 15));
         const int radius = qRound(100.0 / 15);
-        int red = 0;
-        for (int dx = -radius - 1; dx <= radius + 1; ++dx) {
-            for (int dy = -radius - 1; dy <= radius + 1; ++dy) {
-                red += shown.pixelColor(centre + QPoint(dx, dy)) == QColor(255, 0, 0) ? 1 : 0;
-            }
-        }
+        const int red = pixelsOfColourAround(shown, centre, radius + 1, QColor(255, 0, 0));
         QVERIFY2(red >= 30, qPrintable(QString::number(red)));
     }
 
     void lateTickDoesNothing() {
         const auto clears = form_->Pic1.clearCount();
-        replaceText(qobject_cast<QLineEdit*>(form_->inXYZ[0].widget()), "9");
+        typeInto(form_->inXYZ[0], "9");
         form_->TimerForPic1Init_timer();
         QCOMPARE(form_->Pic1.clearCount(), clears);
         QCOMPARE(form_->sceneState().InVec, (model::Vec3{2, 5, 1}));
@@ -113,8 +102,8 @@ private slots:
 
     void typingChangesNothingUntilFix() {
         const auto clears = form_->Pic1.clearCount();
-        replaceText(qobject_cast<QLineEdit*>(form_->inXYZ[0].widget()), "-3");
-        replaceText(qobject_cast<QLineEdit*>(form_->inXYZ[2].widget()), "0.5x");
+        typeInto(form_->inXYZ[0], "-3");
+        typeInto(form_->inXYZ[2], "0.5x");
         QCOMPARE(form_->sceneState().InVec, (model::Vec3{2, 5, 1}));
         QCOMPARE(form_->Pic1.clearCount(), clears);
 
@@ -207,7 +196,7 @@ private slots:
         QVERIFY(activate(*form_));
         QWidget* fix = form_->XYZreflexBTN.widget();
         fix->setFocus();
-        replaceText(qobject_cast<QLineEdit*>(form_->inXYZ[1].widget()), "4");
+        typeInto(form_->inXYZ[1], "4");
         fix->setFocus();
         QSignalSpy clicked(qobject_cast<QAbstractButton*>(fix), &QAbstractButton::clicked);
         QTest::keyClick(fix, static_cast<Qt::Key>(key));

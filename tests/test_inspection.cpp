@@ -1,4 +1,3 @@
-#include <QLineEdit>
 #include <QtTest>
 #include <limits>
 
@@ -23,15 +22,9 @@ QStringList texts(const ui::Form1& form) {
     return all;
 }
 
-void replaceText(ui::Form1& form, std::size_t box, const QString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(form.inXYZ[box].widget());
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
 void enter(ui::Form1& form, const QStringList& input) {
     for (std::size_t k = 0; k < 3; ++k) {
-        replaceText(form, k, input[static_cast<int>(k)]);
+        typeInto(form.inXYZ[k], input[static_cast<int>(k)]);
     }
     QTest::mouseClick(form.XYZreflexBTN.widget(), Qt::LeftButton);
 }

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "form_fixture.h"
+#include "pixel_count.h"
 
 namespace {
 
@@ -14,13 +15,7 @@ int redPixelsOfPointZero(const ui::Form1& form) {
     const QPoint centre((surface.x() + 4295.473 / 15) * ratio,
                         (surface.y() + 3102.273 / 15) * ratio);
     const int reach = static_cast<int>((100.0 / 15 + 1) * ratio);
-    int red = 0;
-    for (int dx = -reach; dx <= reach; ++dx) {
-        for (int dy = -reach; dy <= reach; ++dy) {
-            red += screen.pixelColor(centre + QPoint(dx, dy)) == QColor(255, 0, 0) ? 1 : 0;
-        }
-    }
-    return red;
+    return pixelsOfColourAround(screen, centre, reach, QColor(255, 0, 0));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
@@ -27,9 +26,7 @@ private slots:
     void startPointTurnAndExit() {
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
-        auto* input = qobject_cast<QLineEdit*>(form.inXYZ[0].widget());
-        input->selectAll();
-        QTest::keyClicks(input, "3.5");
+        typeInto(form.inXYZ[0], "3.5");
         press(form.XYZreflexBTN);
         for (std::size_t i = 0; i < form.RollBTN.size(); ++i) {
             press(form.RollBTN[i]);
