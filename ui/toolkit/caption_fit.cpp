@@ -2,23 +2,23 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 namespace {
 
-constexpr int kNarrowestStretch = 55;
-constexpr int kNormalStretch = 100;
-// Narrowed text runs a little wider than its proportional share, mostly under hinting; a guess
-// this far below the proportional stretch lands on the answer or just above it.
-constexpr int kGuessBelowProportional = 1;
+constexpr double kNarrowestScale = 0.55;
+constexpr double kNormalScale = 1.0;
 
-int widestLine(const QFont& font, const QString& caption) {
-    const QFontMetrics metrics(font);
-    int widest = 0;
+double widestLine(const QFont& font, const QString& caption) {
+    const QFontMetricsF metrics(font);
+    double widest = 0;
     for (const QString& line : caption.split('\n')) {
         widest = std::max(widest, metrics.horizontalAdvance(line));
     }
@@ -27,28 +27,22 @@ int widestLine(const QFont& font, const QString& caption) {
 
 }  // namespace
 
-void fitCaptionWidth(QWidget* widget, const QString& caption, int room) {
-    QFont font = widget->font();
-    font.setStretch(kNormalStretch);
-    const int normalWidth = widestLine(font, caption);
-    if (room > 0 && normalWidth > room) {
-        // Every stretch tried loads a font of its own, which is slow; the width grows with the
-        // stretch, though unevenly, so walk from a guess to where one step wider no longer fits.
-        auto fits = [&font, &caption, room](int stretch) {
-            font.setStretch(stretch);
-            return widestLine(font, caption) <= room;
-        };
-        int stretch = std::clamp(kNormalStretch * room / normalWidth - kGuessBelowProportional,
-                                 kNarrowestStretch, kNormalStretch - 1);
-        while (stretch > kNarrowestStretch && !fits(stretch)) {
-            --stretch;
-        }
-        while (stretch + 1 < kNormalStretch && fits(stretch + 1)) {
-            ++stretch;
-        }
-        font.setStretch(stretch);
+double captionScale(const QFont& font, const QString& caption, int room) {
+    const double width = widestLine(font, caption);
+    if (room <= 0 || width <= room) {
+        return kNormalScale;
     }
-    widget->setFont(font);
+    return std::max(kNarrowestScale, room / width);
+}
+
+void drawNarrowed(QPainter& painter, const QRect& room, double scale,
+                  const std::function<void(const QRect&)>& draw) {
+    painter.save();
+    painter.translate(room.left(), 0);
+    painter.scale(scale, 1);
+    const int narrowedWidth = static_cast<int>(std::ceil(room.width() / scale));
+    draw(QRect(0, room.top(), narrowedWidth, room.height()));
+    painter.restore();
 }
 
 CaptionFit::CaptionFit(QWidget* widget, std::function<QString()> caption, std::function<int()> room)
@@ -75,7 +69,11 @@ bool CaptionFit::eventFilter(QObject* /*watched*/, QEvent* event) {
 
 void CaptionFit::fitNow() {
     pending_ = false;
-    fitCaptionWidth(widget_, caption_(), room_());
+    const double scale = captionScale(widget_->font(), caption_(), room_());
+    if (scale != scale_) {
+        scale_ = scale;
+        widget_->update();
+    }
 }
 
 }  // namespace ui

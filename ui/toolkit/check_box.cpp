@@ -3,17 +3,71 @@
 #include <QCheckBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "ui/toolkit/caption_fit.h"
 #include "ui/toolkit/window.h"
 
 namespace ui {
+namespace {
+
+// A check box that draws a caption wider than its room narrower, so that it shows whole.
+class FittingCheckBox : public QCheckBox {
+public:
+    explicit FittingCheckBox(QWidget* parent)
+        : QCheckBox(parent),
+          fit_(new CaptionFit(
+              this, [this] { return text(); }, [this] { return captionRoom(); })) {}
+
+    CaptionFit* fit() const { return fit_; }
+
+    int captionRoom() const {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).width();
+    }
+
+protected:
+    // The style's own parts, the box, the caption and the focus frame, with only the caption
+    // narrowed.
+    void paintEvent(QPaintEvent* event) override {
+        const double scale = fit_->scale();
+        if (scale == 1.0) {
+            QCheckBox::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        QStyleOptionButton part = option;
+        part.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+        painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, part);
+        const QRect room = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+        drawNarrowed(painter, room, scale, [&painter, &part](const QRect& narrowedRoom) {
+            part.rect = narrowedRoom;
+            painter.drawControl(QStyle::CE_CheckBoxLabel, part);
+        });
+        if (option.state & QStyle::State_HasFocus) {
+            // The style frames the whole caption up to the edge, which the narrowed one reaches.
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, this);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
+private:
+    CaptionFit* fit_;
+};
+
+}  // namespace
 
 CheckBox::CheckBox(Window& window, const std::string& name)
-    : Control(new QCheckBox(window.widget()), name), box_(static_cast<QCheckBox*>(widget())) {
+    : Control(new FittingCheckBox(window.widget()), name),
+      box_(static_cast<QCheckBox*>(widget())),
+      fit_(static_cast<FittingCheckBox*>(box_)->fit()) {
     QObject::connect(box_, &QCheckBox::clicked, [this] { raiseClick(); });
-    fit_ = new CaptionFit(
-        box_, [this] { return box_->text(); }, [this] { return captionRoom(); });
 }
 
 void CheckBox::setCaption(const std::string& caption) {
@@ -22,10 +76,8 @@ void CheckBox::setCaption(const std::string& caption) {
     fit_->refit();
 }
 
-int CheckBox::captionRoom() const {
-    QStyleOptionButton option;
-    option.initFrom(box_);
-    return box_->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box_).width();
+double CheckBox::captionScale() const {
+    return fit_->scale();
 }
 
 std::int16_t CheckBox::value() const {

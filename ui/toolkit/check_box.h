@@ -26,9 +26,10 @@ public:
     std::int16_t value() const;
     void setValue(std::int16_t value);
     void onClick(std::function<void()> handler);
+    // Below 1 where the caption is wider than its room and drawn narrower to show whole.
+    double captionScale() const;
 
 private:
-    int captionRoom() const;
     void raiseClick();
 
     QCheckBox* box_;

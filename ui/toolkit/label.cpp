@@ -1,22 +1,54 @@
 #include "ui/toolkit/label.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
 
 #include "ui/toolkit/caption_fit.h"
 #include "ui/toolkit/qt_colour.h"
 #include "ui/toolkit/window.h"
 
 namespace ui {
+namespace {
+
+// A label that draws a caption wider than itself narrower, so that it shows whole.
+class FittingLabel : public QLabel {
+public:
+    explicit FittingLabel(QWidget* parent)
+        : QLabel(parent),
+          fit_(new CaptionFit(
+              this, [this] { return text(); }, [this] { return contentsRect().width(); })) {}
+
+    CaptionFit* fit() const { return fit_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (fit_->scale() == 1.0) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        drawNarrowed(painter, contentsRect(), fit_->scale(), [this, &painter](const QRect& room) {
+            style()->drawItemText(&painter, room,
+                                  QStyle::visualAlignment(layoutDirection(), alignment()),
+                                  palette(), isEnabled(), text(), foregroundRole());
+        });
+    }
+
+private:
+    CaptionFit* fit_;
+};
+
+}  // namespace
 
 Label::Label(Window& window, const std::string& name)
-    : TextControl(new QLabel(window.widget()), name), label_(static_cast<QLabel*>(widget())) {
+    : TextControl(new FittingLabel(window.widget()), name),
+      label_(static_cast<QLabel*>(widget())),
+      fit_(static_cast<FittingLabel*>(label_)->fit()) {
     label_->setTextFormat(Qt::PlainText);
     label_->setAutoFillBackground(true);
     label_->setFocusPolicy(Qt::NoFocus);
-    fit_ = new CaptionFit(
-        label_, [this] { return label_->text(); },
-        [this] { return label_->contentsRect().width(); });
 }
 
 void Label::setText(const std::string& caption) {
@@ -45,6 +77,10 @@ void Label::setBackColour(model::ColourValue colour) {
 
 void Label::setCentred() {
     label_->setAlignment(Qt::AlignCenter);
+}
+
+double Label::captionScale() const {
+    return fit_->scale();
 }
 
 model::ColourValue Label::backColour() const {

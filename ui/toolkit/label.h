@@ -23,6 +23,8 @@ public:
     void setBackColour(model::ColourValue colour) override;
     void setCentred() override;
     model::ColourValue backColour() const;
+    // Below 1 where the caption is wider than the label and drawn narrower to show whole.
+    double captionScale() const;
 
 private:
     QLabel* label_;
