@@ -163,13 +163,23 @@ private slots:
         }
     }
 
-    // A caption set while the window is shown is fitted at once.
-    void captionChangedOnScreenIsFitted() {
+    void changeOnScreenIsFitted_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("points");
+        QTest::newRow("longer caption") << "in   out   in" << 16.0;
+        QTest::newRow("larger font") << "in   out\nX" << 20.0;
+    }
+
+    // A caption or font set while the window is shown is fitted at once.
+    void changeOnScreenIsFitted() {
+        QFETCH(QString, caption);
+        QFETCH(double, points);
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
         ui::Label& label = form.inXYZdushLBL[0];
         const double before = label.captionScale();
-        label.setText("in   out   in");
+        label.setText(caption.toStdString());
+        label.setFontSize(points);
         auto* widget = static_cast<QLabel*>(label.widget());
         QVERIFY(label.captionScale() < before);
         const QString fault = wholeCaptionFault(

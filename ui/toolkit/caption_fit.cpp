@@ -59,7 +59,7 @@ void CaptionFit::refit() {
 }
 
 bool CaptionFit::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (event->type() == QEvent::Resize) {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) {
         refit();
     } else if (event->type() == QEvent::Show && pending_) {
         fitNow();

@@ -22,7 +22,7 @@ void drawNarrowed(QPainter& painter, const QRect& room, double scale,
 
 // Keeps the scale of a widget's caption fitted to its room: at once while the widget is shown,
 // else when it is next shown, so that a caption, font and size set one after another are fitted
-// once. A new size is noticed here; a new caption or font is announced with refit(). The
+// once. A new size or font is noticed here; a new caption is announced with refit(). The
 // widget draws its caption at scale() with drawNarrowed(); narrowing by a painter scale keeps
 // to the one font already loaded, where a narrower font would be a slow font load of its own.
 class CaptionFit : public QObject {

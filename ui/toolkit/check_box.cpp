@@ -10,7 +10,6 @@
 #include "ui/toolkit/window.h"
 
 namespace ui {
-namespace {
 
 // A check box that draws a caption wider than its room narrower, so that it shows whole.
 class FittingCheckBox : public QCheckBox {
@@ -20,7 +19,7 @@ public:
           fit_(new CaptionFit(
               this, [this] { return text(); }, [this] { return captionRoom(); })) {}
 
-    CaptionFit* fit() const { return fit_; }
+    CaptionFit& fit() const { return *fit_; }
 
     int captionRoom() const {
         QStyleOptionButton option;
@@ -61,23 +60,20 @@ private:
     CaptionFit* fit_;
 };
 
-}  // namespace
-
 CheckBox::CheckBox(Window& window, const std::string& name)
     : Control(new FittingCheckBox(window.widget()), name),
-      box_(static_cast<QCheckBox*>(widget())),
-      fit_(static_cast<FittingCheckBox*>(box_)->fit()) {
+      box_(static_cast<FittingCheckBox*>(widget())) {
     QObject::connect(box_, &QCheckBox::clicked, [this] { raiseClick(); });
 }
 
 void CheckBox::setCaption(const std::string& caption) {
     box_->setText(QString::fromStdString(caption));
     box_->setToolTip(box_->text());
-    fit_->refit();
+    box_->fit().refit();
 }
 
 double CheckBox::captionScale() const {
-    return fit_->scale();
+    return box_->fit().scale();
 }
 
 std::int16_t CheckBox::value() const {

@@ -6,12 +6,10 @@
 
 #include "ui/toolkit/control.h"
 
-class QCheckBox;
-
 namespace ui {
 
 class Window;
-class CaptionFit;
+class FittingCheckBox;
 
 // A check box of value 0 (unchecked) or 1 (checked). Its click event comes after the value
 // has changed, whether the user changed it or the program did.
@@ -32,8 +30,7 @@ public:
 private:
     void raiseClick();
 
-    QCheckBox* box_;
-    CaptionFit* fit_;
+    FittingCheckBox* box_;
     std::function<void()> clickHandler_;
 };
 

@@ -10,7 +10,6 @@
 #include "ui/toolkit/window.h"
 
 namespace ui {
-namespace {
 
 // A label that draws a caption wider than itself narrower, so that it shows whole.
 class FittingLabel : public QLabel {
@@ -20,7 +19,7 @@ public:
           fit_(new CaptionFit(
               this, [this] { return text(); }, [this] { return contentsRect().width(); })) {}
 
-    CaptionFit* fit() const { return fit_; }
+    CaptionFit& fit() const { return *fit_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -40,12 +39,9 @@ private:
     CaptionFit* fit_;
 };
 
-}  // namespace
-
 Label::Label(Window& window, const std::string& name)
     : TextControl(new FittingLabel(window.widget()), name),
-      label_(static_cast<QLabel*>(widget())),
-      fit_(static_cast<FittingLabel*>(label_)->fit()) {
+      label_(static_cast<FittingLabel*>(widget())) {
     label_->setTextFormat(Qt::PlainText);
     label_->setAutoFillBackground(true);
     label_->setFocusPolicy(Qt::NoFocus);
@@ -55,12 +51,7 @@ void Label::setText(const std::string& caption) {
     QString text = QString::fromStdString(caption);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     label_->setText(text);
-    fit_->refit();
-}
-
-void Label::setFontSize(double points) {
-    TextControl::setFontSize(points);
-    fit_->refit();
+    label_->fit().refit();
 }
 
 void Label::setForeColour(model::ColourValue colour) {
@@ -80,7 +71,7 @@ void Label::setCentred() {
 }
 
 double Label::captionScale() const {
-    return fit_->scale();
+    return label_->fit().scale();
 }
 
 model::ColourValue Label::backColour() const {

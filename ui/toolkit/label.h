@@ -4,12 +4,10 @@
 
 #include "ui/toolkit/text_control.h"
 
-class QLabel;
-
 namespace ui {
 
 class Window;
-class CaptionFit;
+class FittingLabel;
 
 // A caption on an opaque background, without a frame; it never takes the focus.
 class Label : public TextControl {
@@ -18,7 +16,6 @@ public:
 
     // A carriage return and line feed start a second line.
     void setText(const std::string& caption) override;
-    void setFontSize(double points) override;
     void setForeColour(model::ColourValue colour) override;
     void setBackColour(model::ColourValue colour) override;
     void setCentred() override;
@@ -27,8 +24,7 @@ public:
     double captionScale() const;
 
 private:
-    QLabel* label_;
-    CaptionFit* fit_;
+    FittingLabel* label_;
 };
 
 }  // namespace ui

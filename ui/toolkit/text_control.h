@@ -10,7 +10,7 @@ namespace ui {
 // What text boxes and labels share, so that one reference can style either kind.
 class TextControl : public Control {
 public:
-    virtual void setFontSize(double points);
+    void setFontSize(double points);
     virtual void setForeColour(model::ColourValue colour) = 0;
     virtual void setBackColour(model::ColourValue colour) = 0;
     virtual void setCentred() = 0;
