@@ -3,10 +3,10 @@
 #include <QtTest>
 #include <iostream>
 
+#include <QApplication>
 #include "benchmarks/bare_window.h"
 #include "benchmarks/suites.h"
 #include "ui/form1.h"
-#include "ui/toolkit/application.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    ui::Application application(argc, argv);
+    QApplication application(argc, argv);
     ui::Form1 form;
     bench::BareWindow bare;
     if (!openWindows(form, bare)) {

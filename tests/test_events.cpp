@@ -76,8 +76,10 @@ private slots:
 
     void startUpShowsTheFirstOrbit() {
         QCOMPARE(form_->sceneState().InitPending, std::int16_t{0});
-        QVERIFY(!form_->TimerForPic1Init.isTicking());
-        QVERIFY(!form_->TimerForPic1Init.enabled());
+        // The start-up timer is off for good: the idle window ticks no more.
+        QSignalSpy ticks(&form_->TimerForPic1Init, &QTimer::timeout);
+        QTest::qWait(20);
+        QCOMPARE(ticks.count(), 0);
         QCOMPARE(form_->sceneState().InVec, (model::Vec3{2, 5, 1}));
         QVERIFY(form_->Pic1.drawnSinceClear() == defaultPicture());
     }

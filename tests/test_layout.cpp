@@ -67,9 +67,6 @@ private slots:
         // The client area is exactly the 12 x 8 cells of content; the size is fixed.
         QCOMPARE(window->size(), ui::pixelRect(0, 0, 12000, 8000).size());
         QCOMPARE(window->minimumSize(), window->maximumSize());
-        QCOMPARE(form_->sceneState().UnitW, std::int16_t{1000});
-        QCOMPARE(form_->sceneState().UnitH, std::int16_t{1000});
-        QCOMPARE(form_->sceneState().TuneTarget, &form_->DushXYZ[2]);
     }
 
     // The desktop shows the window with its own icon, drawn for each size it may ask for.

@@ -78,10 +78,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(surface.window.widget()));
         float reportedX = -1;
         float reportedY = -1;
-        surface.box.onMouseMove([&](std::int16_t, std::int16_t, float atX, float atY) {
-            reportedX = atX;
-            reportedY = atY;
-        });
+        QObject::connect(surface.box.widget(), ui::PictureBox::mouseMove,
+                         [&](std::int16_t, std::int16_t, float atX, float atY) {
+                             reportedX = atX;
+                             reportedY = atY;
+                         });
         QTest::mouseMove(surface.box.widget(), pixel);
         QTRY_COMPARE(reportedX, x);
         QCOMPARE(reportedY, y);

@@ -4,7 +4,6 @@
 #include "model/lenient_number.h"
 #include "model/operation_table.h"
 #include "model/orbit.h"
-#include "ui/toolkit/handler.h"
 #include "view/inspection.h"
 #include "view/picture.h"
 #include "view/rotation.h"
@@ -36,20 +35,20 @@ Form1::Form1()
 }
 
 void Form1::bindEvents() {
-    window.onLoad(bind(this, &Form1::Form_Load));
-    TimerForPic1Init.onTick(bind(this, &Form1::TimerForPic1Init_timer));
-    XYZreflexBTN.onClick(bind(this, &Form1::xyzreflexbtn_click));
-    LinePermitCHK.onClick(bind(this, &Form1::linepermitchk_click));
-    XYZpolepointpermitCHK.onClick(bind(this, &Form1::xyzpolepointpermitchk_click));
-    ZoomHSB.onChange(bind(this, &Form1::zoomhsb_change));
-    Pic1.onClick(bind(this, &Form1::pic1_click));
-    ExitBTN.onClick(bind(this, &Form1::ExitBTN_Click));
-    RollBTN.onClick(bind(this, &Form1::RollBTN_Click));
-    Pic1.onMouseMove(bind(this, &Form1::Pic1_MouseMove));
+    connect(&TimerForPic1Init, &QTimer::timeout, this, &Form1::TimerForPic1Init_timer);
+    connect(XYZreflexBTN.widget(), PushButton::click, this, &Form1::xyzreflexbtn_click);
+    connect(LinePermitCHK.widget(), CheckBox::click, this, &Form1::linepermitchk_click);
+    connect(XYZpolepointpermitCHK.widget(), CheckBox::click, this,
+            &Form1::xyzpolepointpermitchk_click);
+    connect(ZoomHSB.widget(), ScrollBar::change, this, &Form1::zoomhsb_change);
+    connect(Pic1.widget(), PictureBox::click, this, &Form1::pic1_click);
+    connect(ExitBTN.widget(), PushButton::click, this, &Form1::ExitBTN_Click);
+    RollBTN.connect(PushButton::click, this, &Form1::RollBTN_Click);
+    connect(Pic1.widget(), PictureBox::mouseMove, this, &Form1::Pic1_MouseMove);
 }
 
 void Form1::open() {
-    window.load();
+    Form_Load();
     window.show();
 }
 
@@ -79,8 +78,8 @@ void Form1::Graphics() {
 
 void Form1::Form_Load() {
     state_.InitPending = model::kFlagSet;
-    TimerForPic1Init.setEnabled(true);
-    TimerForPic1Init.setInterval(kFirstPictureDelayMs);
+    // Enabled with its interval: it ticks from the event loop, so never before the load returns.
+    TimerForPic1Init.start(kFirstPictureDelayMs);
     state_.DegToRad = model::kDegToRad;
     MakeRGBPalette();
     ControlsDesign();
@@ -92,7 +91,7 @@ void Form1::TimerForPic1Init_timer() {
         return;
     }
     state_.InitPending = model::kFlagClear;
-    TimerForPic1Init.setEnabled(false);
+    TimerForPic1Init.stop();
     MakeMoveP();
     Graphics();
 }

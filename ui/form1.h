@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+#include <QTimer>
 #include <cstdint>
 
 #include "model/scene_state.h"
@@ -10,14 +12,13 @@
 #include "ui/toolkit/push_button.h"
 #include "ui/toolkit/scroll_bar.h"
 #include "ui/toolkit/text_box.h"
-#include "ui/toolkit/timer.h"
 #include "ui/toolkit/window.h"
 
 namespace ui {
 
 // The main window: it owns the scene state, lays out its controls and passes each event to
 // the model and the view. Its methods and controls carry the names of the window's design.
-class Form1 {
+class Form1 : public QObject {
 public:
     // Creates the window hidden, its controls with their design settings, and the scene state
     // zeroed; binds every event.
@@ -73,7 +74,8 @@ public:
     ScrollBar ZoomHSB;
     PushButton XYZreflexBTN;
     PushButton ExitBTN;
-    Timer TimerForPic1Init;
+    // Enabled, with no interval: it ticks only once the load gives it one.
+    QTimer TimerForPic1Init;
 };
 
 }  // namespace ui

@@ -112,10 +112,7 @@ void Form1::ControlsDesign() {
     for (std::int16_t i = 0; i <= 2; ++i) {
         for (std::int16_t j = 0; j <= 2; ++j) {
             TextBox& box = EM[3 * i + j];
-            box.setHeight(unitH);
-            box.setWidth(unitW);
-            box.setTop(i * unitH);
-            box.setLeft(j * unitW);
+            box.setBounds(j * unitW, i * unitH, unitW, unitH);
             box.setFontSize(kBoxFontSize);
             box.setForeColour(kBoxTextColour);
             box.setCentred();
@@ -123,10 +120,7 @@ void Form1::ControlsDesign() {
         }
     }
 
-    XYZpolepointpermitCHK.setTop(kPoleCheckRow * unitH);
-    XYZpolepointpermitCHK.setLeft(kPoleCheckColumn * unitW);
-    XYZpolepointpermitCHK.setHeight(unitH);
-    XYZpolepointpermitCHK.setWidth(unitW);
+    XYZpolepointpermitCHK.setBounds(kPoleCheckColumn * unitW, kPoleCheckRow * unitH, unitW, unitH);
     XYZpolepointpermitCHK.setValue(CheckBox::kUnchecked);
     XYZpolepointpermitCHK.setCaption("DispPolePoint");
 
@@ -149,63 +143,45 @@ void Form1::ControlsDesign() {
         state_.TuneTarget->setText(kZeroText);
     }
 
-    Pic1.setHeight(kPictureCells * unitH);
-    Pic1.setWidth(kPictureCells * unitW);
-    Pic1.setTop(0);
-    Pic1.setLeft(kPictureColumn * unitW);
+    Pic1.setBounds(kPictureColumn * unitW, 0, kPictureCells * unitW, kPictureCells * unitH);
     Pic1.setBackColour(kPictureBackColour);
 
     for (std::int16_t i = 0; i <= 1; ++i) {
         for (std::int16_t j = 0; j <= 1; ++j) {
             PushButton& button = RollBTN[2 * i + j];
             if (i == 0) {
-                button.setTop(kBottomRow * unitH);
-                button.setHeight(unitH);
-                button.setLeft((kPictureColumn + kRollButtonCells * j) * unitW);
-                button.setWidth(kRollButtonCells * unitW);
+                button.setBounds((kPictureColumn + kRollButtonCells * j) * unitW,
+                                 kBottomRow * unitH, kRollButtonCells * unitW, unitH);
             } else {
-                button.setTop(kRollButtonCells * j * unitH);
-                button.setHeight(kRollButtonCells * unitH);
-                button.setLeft(kRightColumn * unitW);
-                button.setWidth(unitW);
+                button.setBounds(kRightColumn * unitW, kRollButtonCells * j * unitH, unitW,
+                                 kRollButtonCells * unitH);
             }
             button.setCaption(kRollCaptions[2 * i + j]);
         }
     }
 
-    LinePermitCHK.setTop(kBottomRow * unitH);
-    LinePermitCHK.setLeft(kRightColumn * unitW);
-    LinePermitCHK.setHeight(unitH);
-    LinePermitCHK.setWidth(unitW);
+    LinePermitCHK.setBounds(kRightColumn * unitW, kBottomRow * unitH, unitW, unitH);
     LinePermitCHK.setValue(CheckBox::kChecked);
     LinePermitCHK.setCaption("Center Lines");
 
-    ZoomHSB.setTop(0);
-    ZoomHSB.setLeft(kZoomColumn * unitW);
-    ZoomHSB.setHeight(kZoomCells * unitH);
-    ZoomHSB.setWidth(unitW);
+    ZoomHSB.setBounds(kZoomColumn * unitW, 0, unitW, kZoomCells * unitH);
     ZoomHSB.setMinimum(kZoomMinimum);
     ZoomHSB.setMaximum(kZoomMaximum);
     ZoomHSB.setValue(kZoomStart);
 
-    XYZreflexBTN.setTop(kBottomRow * unitH);
-    XYZreflexBTN.setLeft(0);
-    XYZreflexBTN.setHeight(unitH);
-    XYZreflexBTN.setWidth(kBottomButtonCells * unitW);
+    XYZreflexBTN.setBounds(0, kBottomRow * unitH, kBottomButtonCells * unitW, unitH);
     XYZreflexBTN.setCaption("Fix &F");
 
-    ExitBTN.setTop(kBottomRow * unitH);
-    ExitBTN.setLeft(kBottomButtonCells * unitW);
-    ExitBTN.setHeight(unitH);
-    ExitBTN.setWidth(kBottomButtonCells * unitW);
+    ExitBTN.setBounds(kBottomButtonCells * unitW, kBottomRow * unitH, kBottomButtonCells * unitW,
+                      unitH);
     ExitBTN.setCaption("Exit &X");
 }
 
 void Form1::tune(const std::int16_t& i) {
     TextControl& target = *state_.TuneTarget;
-    target.setHeight(state_.UnitH);
-    target.setWidth(state_.UnitW);
-    target.setTop(i * state_.UnitH + kFirstInputRow * state_.UnitH);
+    // Height, width and top; the step that called sets the left edge.
+    target.setBounds(target.left(), i * state_.UnitH + kFirstInputRow * state_.UnitH, state_.UnitW,
+                     state_.UnitH);
     target.setFontSize(kBoxFontSize);
     target.setForeColour(kBoxTextColour);
     target.setCentred();

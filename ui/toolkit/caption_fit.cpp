@@ -1,7 +1,6 @@
 #include "ui/toolkit/caption_fit.h"
 
 #include <QEvent>
-#include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRect>
@@ -13,26 +12,44 @@
 namespace ui {
 namespace {
 
-constexpr double kNarrowestScale = 0.55;
 constexpr double kNormalScale = 1.0;
+// Font sizes are tried downward in these steps, and never below the smallest.
+constexpr double kPointStep = 0.5;
+constexpr double kSmallestPoints = 4;
 
-double widestLine(const QFont& font, const QString& caption) {
-    const QFontMetricsF metrics(font);
-    double widest = 0;
-    for (const QString& line : caption.split('\n')) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    }
-    return widest;
+double widestLine(const QFont& font, const QString& caption, int flags) {
+    return QFontMetricsF(font).size(flags, caption).width();
 }
 
 }  // namespace
 
-double captionScale(const QFont& font, const QString& caption, int room) {
-    const double width = widestLine(font, caption);
+double captionScale(const QFont& font, const QString& caption, int room, int flags) {
+    const double width = widestLine(font, caption, flags);
     if (room <= 0 || width <= room) {
         return kNormalScale;
     }
     return std::max(kNarrowestScale, room / width);
+}
+
+QFont captionFont(const QFont& font, const QString& caption, int room, int flags) {
+    QFont fitted = font;
+    if (room <= 0 || fitted.pointSizeF() <= 0) {
+        return fitted;
+    }
+    // The width grows about as the point size, so the first guess is near; the loop settles
+    // the rounding of the font's metrics.
+    const double needed = widestLine(fitted, caption, flags) * kNarrowestScale;
+    if (needed <= room) {
+        return fitted;
+    }
+    double points = std::floor(fitted.pointSizeF() * room / needed / kPointStep) * kPointStep;
+    for (points = std::max(points, kSmallestPoints);; points -= kPointStep) {
+        fitted.setPointSizeF(points);
+        if (points <= kSmallestPoints ||
+            widestLine(fitted, caption, flags) * kNarrowestScale <= room) {
+            return fitted;
+        }
+    }
 }
 
 void drawNarrowed(QPainter& painter, const QRect& room, double scale,
@@ -45,8 +62,14 @@ void drawNarrowed(QPainter& painter, const QRect& room, double scale,
     painter.restore();
 }
 
-CaptionFit::CaptionFit(QWidget* widget, std::function<QString()> caption, std::function<int()> room)
-    : QObject(widget), widget_(widget), caption_(std::move(caption)), room_(std::move(room)) {
+CaptionFit::CaptionFit(QWidget* widget, std::function<QString()> caption, std::function<int()> room,
+                       int flags)
+    : QObject(widget),
+      widget_(widget),
+      caption_(std::move(caption)),
+      room_(std::move(room)),
+      flags_(flags),
+      font_(widget->font()) {
     widget_->installEventFilter(this);
 }
 
@@ -69,9 +92,15 @@ bool CaptionFit::eventFilter(QObject* /*watched*/, QEvent* event) {
 
 void CaptionFit::fitNow() {
     pending_ = false;
-    const double scale = captionScale(widget_->font(), caption_(), room_());
-    if (scale != scale_) {
+    const QString caption = caption_();
+    const int room = room_();
+    const QFont font = captionFont(widget_->font(), caption, room, flags_);
+    const double scale = captionScale(font, caption, room, flags_);
+    const bool shrunk = font != widget_->font();
+    if (scale != scale_ || shrunk != shrunk_ || font != font_) {
         scale_ = scale;
+        shrunk_ = shrunk;
+        font_ = font;
         widget_->update();
     }
 }

@@ -1,37 +1,45 @@
 #pragma once
 
+#include <QCheckBox>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "ui/toolkit/control.h"
 
 namespace ui {
 
-class Window;
-class FittingCheckBox;
+class CaptionFit;
 
-// A check box of value 0 (unchecked) or 1 (checked). Its click event comes after the value
-// has changed, whether the user changed it or the program did.
-class CheckBox : public Control {
+// A check box that draws a caption wider than its room narrower, or smaller, so that it shows
+// whole.
+class FittingCheckBox : public QCheckBox {
+public:
+    explicit FittingCheckBox(QWidget* parent);
+    CaptionFit& fit() const { return *fit_; }
+    int captionRoom() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CaptionFit* fit_;
+};
+
+// A check box of value 0 (unchecked) or 1 (checked).
+class CheckBox : public ControlOf<FittingCheckBox> {
 public:
     static constexpr std::int16_t kUnchecked = 0;
     static constexpr std::int16_t kChecked = 1;
+    // Its click event follows every change of value, whether the user made it or the program.
+    static constexpr auto click = &QCheckBox::toggled;
 
     CheckBox(Window& window, const std::string& name);
 
     void setCaption(const std::string& caption);
     std::int16_t value() const;
     void setValue(std::int16_t value);
-    void onClick(std::function<void()> handler);
     // Below 1 where the caption is wider than its room and drawn narrower to show whole.
     double captionScale() const;
-
-private:
-    void raiseClick();
-
-    FittingCheckBox* box_;
-    std::function<void()> clickHandler_;
 };
 
 }  // namespace ui

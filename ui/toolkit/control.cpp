@@ -16,22 +16,26 @@ Control::~Control() {
 }
 
 void Control::setLeft(double twips) {
-    left_ = twips;
-    placeWidget();
+    setBounds(twips, top_, width_, height_);
 }
 
 void Control::setTop(double twips) {
-    top_ = twips;
-    placeWidget();
+    setBounds(left_, twips, width_, height_);
 }
 
 void Control::setWidth(double twips) {
-    width_ = twips;
-    placeWidget();
+    setBounds(left_, top_, twips, height_);
 }
 
 void Control::setHeight(double twips) {
-    height_ = twips;
+    setBounds(left_, top_, width_, twips);
+}
+
+void Control::setBounds(double left, double top, double width, double height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
     placeWidget();
 }
 

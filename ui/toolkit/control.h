@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ui/toolkit/window.h"
+
 class QWidget;
 
 namespace ui {
@@ -18,6 +20,8 @@ public:
     void setTop(double twips);
     void setWidth(double twips);
     void setHeight(double twips);
+    // All four edges in one step, the widget placed once.
+    void setBounds(double left, double top, double width, double height);
     double left() const { return left_; }
     double top() const { return top_; }
     double width() const { return width_; }
@@ -40,6 +44,17 @@ private:
     double top_ = 0;
     double width_ = 0;
     double height_ = 0;
+};
+
+// A control of one widget kind, created in the window's client area; `Base` is Control or a
+// kind of control that more widgets share.
+template <class Widget, class Base = Control>
+class ControlOf : public Base {
+public:
+    Widget* widget() const { return static_cast<Widget*>(Base::widget()); }
+
+protected:
+    ControlOf(Window& window, const std::string& name) : Base(new Widget(window.widget()), name) {}
 };
 
 }  // namespace ui

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,10 +24,14 @@ public:
     const ControlKind& operator[](std::size_t index) const { return *items_.at(index); }
     static constexpr std::size_t size() { return Count; }
 
-    // One handler serves the whole array and receives the index of the control.
-    void onClick(const std::function<void(std::int16_t)>& handler) {
+    // One handler serves the whole array and receives the index of the control whose event
+    // came.
+    template <class Event, class Receiver>
+    void connect(Event event, Receiver* receiver, void (Receiver::*handler)(std::int16_t)) {
         for (std::size_t i = 0; i < Count; ++i) {
-            items_[i]->onClick([handler, i] { handler(static_cast<std::int16_t>(i)); });
+            const auto index = static_cast<std::int16_t>(i);
+            QObject::connect(items_[i]->widget(), event, receiver,
+                             [receiver, handler, index] { (receiver->*handler)(index); });
         }
     }
 

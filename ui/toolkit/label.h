@@ -1,30 +1,39 @@
 #pragma once
 
+#include <QLabel>
 #include <string>
 
+#include "ui/toolkit/control.h"
 #include "ui/toolkit/text_control.h"
 
 namespace ui {
 
-class Window;
-class FittingLabel;
+class CaptionFit;
+
+// A label that draws a caption wider than itself narrower, or smaller, so that it shows whole.
+class FittingLabel : public QLabel {
+public:
+    explicit FittingLabel(QWidget* parent);
+    const CaptionFit& fit() const { return *fit_; }
+    CaptionFit& fit() { return *fit_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CaptionFit* fit_;
+};
 
 // A caption on an opaque background, without a frame; it never takes the focus.
-class Label : public TextControl {
+class Label : public ControlOf<FittingLabel, TextControl> {
 public:
     Label(Window& window, const std::string& name);
 
     // A carriage return and line feed start a second line.
     void setText(const std::string& caption) override;
-    void setForeColour(model::ColourValue colour) override;
-    void setBackColour(model::ColourValue colour) override;
     void setCentred() override;
-    model::ColourValue backColour() const;
     // Below 1 where the caption is wider than the label and drawn narrower to show whole.
     double captionScale() const;
-
-private:
-    FittingLabel* label_;
 };
 
 }  // namespace ui

@@ -1,28 +1,43 @@
 #pragma once
 
-#include <functional>
+#include <QPushButton>
+#include <QTimer>
 #include <string>
 
 #include "ui/toolkit/control.h"
 
-class QPushButton;
-
 namespace ui {
 
-class Window;
+class CaptionFit;
+
+// A push button that draws a caption wider than its room narrower, or smaller, so that it
+// shows whole, and that clicks once for every press of its Alt shortcut, however quick.
+class FittingButton : public QPushButton {
+public:
+    explicit FittingButton(QWidget* parent);
+    CaptionFit& fit() const { return *fit_; }
+    int captionRoom() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CaptionFit* fit_;
+    QTimer pressedLook_;
+};
 
 // A push button; the letter after "&" in its caption is underlined and Alt with it clicks, as
 // do Space and Return while it has the focus.
-class PushButton : public Control {
+class PushButton : public ControlOf<FittingButton> {
 public:
+    static constexpr auto click = &QPushButton::clicked;
+
     PushButton(Window& window, const std::string& name);
 
     void setCaption(const std::string& caption);
-    void onClick(std::function<void()> handler);
-
-private:
-    QPushButton* button_;
-    std::function<void()> clickHandler_;
+    // Below 1 where the caption is wider than its room and drawn narrower to show whole.
+    double captionScale() const;
 };
 
 }  // namespace ui

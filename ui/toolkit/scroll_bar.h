@@ -1,22 +1,30 @@
 #pragma once
 
+#include <QScrollBar>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "ui/toolkit/control.h"
 
-class QScrollBar;
-
 namespace ui {
 
-class Window;
+// A vertical scroll bar whose thumb stays large enough to see and grab in every style, and
+// that marks its keyboard focus.
+class ZoomBar : public QScrollBar {
+public:
+    explicit ZoomBar(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 // A vertical scroll bar, its minimum at the top, stepping by 1 on an arrow and in the track.
-// Its change event comes once for every change of value: an arrow or track click, a key, a
-// value set by the program, and a dragged thumb when it is let go, never during the drag.
-class ScrollBar : public Control {
+class ScrollBar : public ControlOf<ZoomBar> {
 public:
+    // Its change event comes once for every change of value: an arrow or track click, a key,
+    // a value set by the program, and a dragged thumb when it is let go, never during the drag.
+    static constexpr auto change = &QScrollBar::valueChanged;
+
     ScrollBar(Window& window, const std::string& name);
 
     void setMinimum(std::int16_t minimum);
@@ -25,11 +33,6 @@ public:
     std::int16_t minimum() const;
     std::int16_t maximum() const;
     std::int16_t value() const;
-    void onChange(std::function<void()> handler);
-
-private:
-    QScrollBar* bar_;
-    std::function<void()> changeHandler_;
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/colour.h"
@@ -11,14 +12,25 @@ namespace ui {
 class TextControl : public Control {
 public:
     void setFontSize(double points);
-    virtual void setForeColour(model::ColourValue colour) = 0;
-    virtual void setBackColour(model::ColourValue colour) = 0;
+    // A colour fixed on one side of the text and its background fixes the other side too,
+    // to the classic dark text or white ground, so that no desktop palette pairs it with a
+    // colour of its own brightness.
+    void setForeColour(model::ColourValue colour);
+    void setBackColour(model::ColourValue colour);
+    model::ColourValue foreColour() const;
+    model::ColourValue backColour() const;
     virtual void setCentred() = 0;
     // The text of a text box, the caption of a label.
     virtual void setText(const std::string& text) = 0;
 
 protected:
     using Control::Control;
+
+private:
+    void applyColours();
+
+    std::optional<model::ColourValue> fore_;
+    std::optional<model::ColourValue> back_;
 };
 
 }  // namespace ui

@@ -10,6 +10,9 @@ namespace {
 
 constexpr double kUsualLogicalDpi = 96;
 
+// The window has one layout, so one scale serves every control.
+double gDisplayScale = 1;
+
 double logicalDpi() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->logicalDotsPerInchX() : kUsualLogicalDpi;
@@ -22,17 +25,29 @@ int roundedPixels(double twips) {
 }  // namespace
 
 double twipsToPixels(double twips) {
-    return twips * logicalDpi() / kTwipsPerInch;
+    return twips * gDisplayScale * logicalDpi() / kTwipsPerInch;
 }
 
 double pixelsToTwips(double pixels) {
-    return pixels * kTwipsPerInch / logicalDpi();
+    return pixels * kTwipsPerInch / (logicalDpi() * gDisplayScale);
 }
 
 QRect pixelRect(double left, double top, double width, double height) {
     const int x = roundedPixels(left);
     const int y = roundedPixels(top);
     return {x, y, roundedPixels(left + width) - x, roundedPixels(top + height) - y};
+}
+
+void setDisplayScale(double scale) {
+    gDisplayScale = scale;
+}
+
+double displayScale() {
+    return gDisplayScale;
+}
+
+double scaledPoints(double points) {
+    return points * gDisplayScale;
 }
 
 }  // namespace ui

@@ -1,19 +1,74 @@
 #include "ui/toolkit/window.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QIcon>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/toolkit/twips.h"
 
 namespace ui {
+namespace {
 
-Window::Window() : widget_(std::make_unique<QWidget>()) {}
+// Room kept free for the frame's caption bar where the window has to be shown smaller; the
+// frame's sides are a pixel or two, or nothing.
+constexpr int kCaptionBarAllowance = 32;
+
+constexpr Qt::WindowStates kSizesRefused = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// The largest scale, at most 1, at which a client area of this many logical pixels and its
+// caption bar fit the screen's free area.
+double fitScale(double width, double height) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || width <= 0 || height <= 0) {
+        return 1;
+    }
+    const QRect free = screen->availableGeometry();
+    if (width <= free.width() && height + kCaptionBarAllowance <= free.height()) {
+        return 1;
+    }
+    return std::min(free.width() / width, (free.height() - kCaptionBarAllowance) / height);
+}
+
+}  // namespace
+
+// The window's widget: of one size only, it turns back a maximised or full-screen state that a
+// desktop sets on it anyway.
+class FormWidget : public QWidget {
+public:
+    FormWidget() {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowCloseButtonHint);
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange && (windowState() & kSizesRefused)) {
+            setWindowState(windowState() & ~kSizesRefused);
+        }
+    }
+};
+
+Window::Window() : widget_(std::make_unique<FormWidget>()) {}
 
 Window::~Window() = default;
 
 void Window::setClientSize(double width, double height) {
+    setDisplayScale(1);
+    setDisplayScale(fitScale(twipsToPixels(width), twipsToPixels(height)));
+    if (displayScale() < 1) {
+        // Captions of the default font shrink with the rest; sizes set on a control are
+        // scaled where they are set.
+        QFont font = QApplication::font();
+        font.setPointSizeF(scaledPoints(font.pointSizeF()));
+        widget_->setFont(font);
+    }
     widget_->setFixedSize(pixelRect(0, 0, width, height).size());
 }
 
@@ -30,22 +85,17 @@ void Window::setIcon(const std::string& resourceFolder) {
     widget_->setWindowIcon(icon);
 }
 
-void Window::onLoad(std::function<void()> handler) {
-    loadHandler_ = std::move(handler);
-}
-
-void Window::load() {
-    if (loadHandler_) {
-        loadHandler_();
-    }
-}
-
 void Window::show() {
     widget_->show();
+    widget_->activateWindow();
 }
 
 void Window::unload() {
     widget_->close();
+}
+
+QWidget* Window::widget() const {
+    return widget_.get();
 }
 
 }  // namespace ui

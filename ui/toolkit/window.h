@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,7 +7,10 @@ class QWidget;
 
 namespace ui {
 
-// The one top-level window. Its client area holds every control.
+class FormWidget;
+
+// The one top-level window. Its client area holds every control; it has one size only, so
+// it offers neither maximising nor full screen.
 class Window {
 public:
     Window();
@@ -16,24 +18,23 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    // Sizes in twips; the window is not resizable, as nothing reacts to a new size.
+    // Sizes in twips. Where the screen's free area is smaller, the whole window is shown
+    // smaller by one factor (the display scale), set here before any control is placed.
     void setClientSize(double width, double height);
     void setCaption(const std::string& caption);
     // Every image in the resource folder is the icon at one size; the desktop takes the one
     // that fits.
     void setIcon(const std::string& resourceFolder);
 
-    void onLoad(std::function<void()> handler);
-    void load();
+    // Shows the window and takes the keyboard focus, also where no window manager gives it.
     void show();
     // Closes the window; with the last window gone the application ends.
     void unload();
 
-    QWidget* widget() const { return widget_.get(); }
+    QWidget* widget() const;
 
 private:
-    std::unique_ptr<QWidget> widget_;
-    std::function<void()> loadHandler_;
+    std::unique_ptr<FormWidget> widget_;
 };
 
 }  // namespace ui

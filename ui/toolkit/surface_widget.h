@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+#include "model/colour.h"
+#include "ui/toolkit/draw_call.h"
+
+namespace ui {
+
+// The widget behind a picture box: it keeps the calls made since the last clear, renders them
+// into a retained image at device resolution and shows that image, and reports the pointer.
+class SurfaceWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    // Mouse buttons and modifier keys as a move reports them.
+    static constexpr std::int16_t kLeftButton = 1;
+    static constexpr std::int16_t kRightButton = 2;
+    static constexpr std::int16_t kMiddleButton = 4;
+    static constexpr std::int16_t kShiftKey = 1;
+    static constexpr std::int16_t kCtrlKey = 2;
+    static constexpr std::int16_t kAltKey = 4;
+
+    explicit SurfaceWidget(QWidget* parent);
+
+    void setBackground(model::ColourValue colour);
+    void clear();
+    void add(const DrawCall& call);
+    const std::vector<DrawCall>& calls() const { return calls_; }
+    std::uint64_t clearCount() const { return clearCount_; }
+    // The picture as shown, at the device's resolution.
+    const QImage& picture();
+
+signals:
+    // A left press and release, both inside the surface.
+    void clicked();
+    // Buttons and modifiers as above; the position in twips from the top-left corner.
+    void mouseMoved(std::int16_t buttons, std::int16_t modifiers, float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void render();
+    void invalidate();
+    void requestRepaint();
+
+    model::ColourValue background_ = 0;
+    std::vector<DrawCall> calls_;
+    std::uint64_t clearCount_ = 0;
+    QImage image_;
+    std::size_t rendered_ = 0;
+    bool stale_ = true;
+    bool repaintRequested_ = false;
+    bool pressed_ = false;
+};
+
+}  // namespace ui
