@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "model/scene_state.h"
+
+namespace model {
+
+// One entry of the table as the window and the printed table name it.
+struct EntryDescription {
+    std::string symbol;   // the geometric symbol, or "pole +x" .. "pole -z"
+    std::string seitz;    // the Seitz symbol, or the pole's symbol again
+    std::string words;    // the element in words, or "projection onto +x" ..
+    std::string triplet;  // the matrix as a coordinate triplet, "-z,x,y" or "x,0,0"
+};
+
+// Entries 0..47 are described as symmetry operations, 48..53 as poles, both from the matrix.
+// Throws std::out_of_range for an entry outside 0..53, std::invalid_argument for a matrix
+// that is neither.
+EntryDescription describeEntry(const SceneState& state, int entry);
+
+}  // namespace model
