@@ -13,7 +13,7 @@ constexpr double kDeviceRatio = 2;
 constexpr double kTwipsPerLogicalPixel = 15;
 // The radius of every point's circle.
 constexpr float kRadiusTwips = 100;
-constexpr model::ColourValue kRed = 255;
+constexpr model::ColourValue kRed = model::colourValue(255, 0, 0);
 // A pixel of the outline lies this close to the true circle, measured from its centre; an
 // outline drawn at half the resolution and enlarged strays up to 2.
 constexpr double kSharpnessDevicePixels = 1.25;

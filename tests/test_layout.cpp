@@ -160,7 +160,7 @@ private slots:
             QCOMPARE(label->palette().color(QPalette::WindowText), text);
             QCOMPARE(label->palette().color(QPalette::Window), QColor(255, 128, 128));
             QVERIFY(label->autoFillBackground());
-            QCOMPARE(form_->inXYZdushLBL[i].backColour(), 8421631);
+            QCOMPARE(form_->inXYZdushLBL[i].backColour(), model::colourValue(255, 128, 128));
         }
         const QImage picture = form_->Pic1.picture();
         QCOMPARE(picture.pixelColor(0, 0), QColor(0, 0, 0));
