@@ -65,8 +65,8 @@ void CheckBox::setCaption(const std::string& caption) {
     widget()->fit().refit();
 }
 
-double CheckBox::captionScale() const {
-    return widget()->fit().scale();
+const CaptionFit& CheckBox::captionFit() const {
+    return widget()->fit();
 }
 
 std::int16_t CheckBox::value() const {
