@@ -182,8 +182,9 @@ private slots:
         label.setFontSize(points);
         auto* widget = static_cast<QLabel*>(label.widget());
         QVERIFY(label.captionFit().scale() < before);
-        const QString fault = wholeCaptionFault(
-            widget, widget->contentsRect(), label.captionFit().scale(), Qt::AlignCenter, widget->text());
+        const QString fault =
+            wholeCaptionFault(widget, widget->contentsRect(), label.captionFit().scale(),
+                              Qt::AlignCenter, widget->text());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
