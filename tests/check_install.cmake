@@ -45,7 +45,7 @@ set(entry share/applications/${APP_ID}.desktop)
 expect_file(${entry})
 file(STRINGS "${PREFIX}/${entry}" lines)
 foreach(line IN ITEMS "Type=Application" "Name=Tessivane on 3D" "Exec=tessivane"
-                      "Icon=${APP_ID}" "Categories=Education;Math;")
+                      "Icon=${APP_ID}" "StartupWMClass=tessivane" "Categories=Education;Math;")
     if(NOT line IN_LIST lines)
         fail("${entry} lacks the line ${line}")
     endif()
