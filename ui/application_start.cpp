@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 #include "ui/program_identity.h"
@@ -22,6 +23,8 @@ struct HeldMessage {
 };
 
 QtMessageHandler previousHandler = nullptr;
+// The platform's own threads, such as the X connection's reader, may report as it starts.
+std::mutex heldMutex;
 std::vector<HeldMessage> heldMessages;
 
 // Qt reports a platform that cannot start as a fatal message, and then aborts.
@@ -35,11 +38,13 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
+    const std::lock_guard lock(heldMutex);
     heldMessages.push_back(
         {type, context.file, context.line, context.function, context.category, text});
 }
 
 void passOnHeldMessages() {
+    const std::lock_guard lock(heldMutex);
     for (const HeldMessage& message : heldMessages) {
         const QMessageLogContext context(message.file.constData(), message.line,
                                          message.function.constData(),
