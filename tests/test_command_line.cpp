@@ -132,6 +132,13 @@ private slots:
                            "RRUU",   "3",    "0",       "1"}
             << 1 << QString(kNoDisplayLine);
 
+        QTest::newRow("table, no display needed")
+            << QStringList{"--table", "1", "1", "0"} << 0
+            << QString("# orbit of (1, 1, 0): 12 distinct points, site symmetry m.m2");
+        QTest::newRow("table, the turns left out")
+            << QStringList{"--turn", "RRUU", "--table"} << 0
+            << QString("# orbit of (2, 5, 1): 48 distinct points, site symmetry 1");
+
         const auto refused = [](const char* name, const QStringList& arguments,
                                 const char* problem) {
             QTest::newRow(name) << arguments << ui::kUsageExitCode

@@ -7,17 +7,14 @@
 #include <cmath>
 #include <system_error>
 
+#include "ui/form1_design.h"
 #include "ui/program_identity.h"
 
 namespace ui {
 namespace {
 
-// The zoom bar's range, as the window's layout sets it.
-constexpr int kZoomMinimum = -1000;
-constexpr int kZoomMaximum = 100;
 // A PNG export at a larger device pixel ratio would be too large to hold in memory.
 constexpr double kScaleMaximum = 16;
-constexpr char kTurnLetters[] = "LRUD";
 constexpr qsizetype kCoordinateCount = 3;
 
 // The options, in the order the help lists them.
@@ -26,9 +23,10 @@ struct OptionSet {
     QCommandLineOption version{QStringList{"v", "version"}, "Show the version and exit."};
     QCommandLineOption zoom{"zoom",
                             QStringLiteral("Start with the zoom bar at V, from %1 (smallest) to %2 "
-                                           "(largest); -400 when not given.")
+                                           "(largest); %3 when not given.")
                                 .arg(kZoomMinimum)
-                                .arg(kZoomMaximum),
+                                .arg(kZoomMaximum)
+                                .arg(kZoomStart),
                             "V"};
     QCommandLineOption poles{"poles", "Show the six pole points."};
     QCommandLineOption noLines{"no-lines", "Hide the centre lines."};

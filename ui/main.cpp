@@ -35,8 +35,6 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(ui::kApplicationId);
     ui::Form1 form;
     form.open();
-    if (!ui::applyStartOptions(form, options)) {
-        return EXIT_FAILURE;
-    }
+    ui::applyStartOptions(form, options);
     return QApplication::exec();
 }

@@ -7,6 +7,10 @@
 
 namespace ui {
 
+// The letters of --turn, each at the index of the roll button it presses: Left, Right, Up,
+// Down.
+inline constexpr char kTurnLetters[] = "LRUD";
+
 // The file formats a picture is written in, chosen by the file's extension.
 enum class PictureFormat { Png, Svg, Pdf };
 

@@ -5,10 +5,15 @@
 
 namespace ui {
 
-// Sets the opened window's first scene as the options ask: the input boxes, the zoom bar, the
-// check boxes, and the turns after the first picture. Called after Form1::open() and before
-// the event loop, so that the first picture already shows the scene. Default options leave the
-// window as it opens. False, with a message on standard error, when it cannot.
-[[nodiscard]] bool applyStartOptions(Form1& form, const StartOptions& options);
+// Sets the loaded window's controls as the options ask, as a user could: the input boxes, the
+// zoom bar and the check boxes. Called between the load and the first picture, so that the
+// first picture already shows the scene; default options change nothing.
+void setStartControls(Form1& form, const StartOptions& options);
+
+// Presses the roll buttons that the options' turns name, in order.
+void pressStartTurns(Form1& form, const StartOptions& options);
+
+// Both for the opened window: the controls at once, the turns after its first picture.
+void applyStartOptions(Form1& form, const StartOptions& options);
 
 }  // namespace ui
