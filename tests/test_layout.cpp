@@ -166,6 +166,18 @@ private slots:
         QCOMPARE(picture.pixelColor(0, 0), QColor(0, 0, 0));
     }
 
+    // A text wider than its box shows its beginning, not its end.
+    void longTextShowsItsBeginning() {
+        ui::TextBox& box = form_->DushXYZ[0];
+        box.setText("-123.456789012345");
+        auto* edit = qobject_cast<QLineEdit*>(box.widget());
+        const QImage shown = edit->grab().toImage();
+        edit->end(false);
+        QVERIFY2(edit->grab().toImage() != shown, "the whole text fits; it shows no part");
+        edit->home(false);
+        QCOMPARE(edit->grab().toImage(), shown);
+    }
+
     void firstValues() {
         QCOMPARE(form_->LinePermitCHK.value(), std::int16_t{1});
         QCOMPARE(form_->XYZpolepointpermitCHK.value(), std::int16_t{0});
