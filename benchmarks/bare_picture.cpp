@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "benchmarks/window_design.h"
 #include "view/drawing_surface.h"
 
 namespace bench {
 namespace {
 
-constexpr double kTwipsPerInch = 1440;
 constexpr qreal kThinnestPenPixels = 1;
 
 // The picture's calls turned into QPainter calls as they come, in logical pixels.
@@ -24,8 +24,8 @@ public:
           penWidth_(std::max(kThinnestPenPixels, std::round(widget.devicePixelRatioF()))) {}
 
     void clear() override { painter_.fillRect(rect_, Qt::black); }
-    float outerWidth() const override { return static_cast<float>(BarePicture::kSideTwips); }
-    float outerHeight() const override { return static_cast<float>(BarePicture::kSideTwips); }
+    float outerWidth() const override { return static_cast<float>(kPictureSideTwips); }
+    float outerHeight() const override { return static_cast<float>(kPictureSideTwips); }
 
     void circle(float x, float y, float radius, model::ColourValue colour) override {
         painter_.setPen(pen(colour));

@@ -13,9 +13,6 @@ class BarePicture : public QWidget {
     Q_OBJECT
 
 public:
-    // The outer size of the picture in twips, as the window's design gives it.
-    static constexpr double kSideTwips = 7000;
-
     BarePicture(model::SceneState& scene, QWidget* parent);
 
     // The control values the next paint draws with; asks for that paint.

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "benchmarks/bare_picture.h"
+#include "benchmarks/window_design.h"
 #include "model/angles.h"
 #include "model/operation_table.h"
 #include "model/orbit.h"
@@ -19,8 +20,6 @@
 namespace bench {
 namespace {
 
-constexpr double kTwipsPerInch = 1440;
-constexpr double kCellTwips = 1000;
 constexpr int kColumns = 12;
 constexpr int kRows = 8;
 constexpr char kCaption[] = "Tessivane on 3D Ver0.01";
@@ -69,10 +68,6 @@ constexpr Cells kPictureCells{3, 0, 7, 7};
 constexpr Cells kZoomCells{11, 0, 1, 8};
 constexpr Cells kPoleCheckCells{2, 3, 1, 1};
 constexpr Cells kLineCheckCells{10, 7, 1, 1};
-constexpr int kMatrixColumns = 3;
-constexpr int kFirstInputRow = 4;
-constexpr int kLabelColumn = 1;
-constexpr int kImageColumn = 2;
 
 // Each edge rounded on its own, so that neighbours meet without gap or overlap.
 int pixels(double cells, double dpi) {
@@ -134,10 +129,6 @@ QCheckBox* checkBox(QWidget* parent, const Cells& at, const char* caption, bool 
     box->setToolTip(box->text());
     box->setChecked(checked);
     return box;
-}
-
-QColor colourOf(model::ColourValue colour) {
-    return {model::redOf(colour), model::greenOf(colour), model::blueOf(colour)};
 }
 
 }  // namespace
@@ -242,7 +233,7 @@ void BareWindow::restartFromInput() {
 void BareWindow::showPointNear(QPointF at) {
     const double dpi = picture->logicalDpiX();
     const view::Inspection shown =
-        view::inspectPoint(scene_, static_cast<float>(BarePicture::kSideTwips),
+        view::inspectPoint(scene_, static_cast<float>(kPictureSideTwips),
                            static_cast<float>(at.x() * kTwipsPerInch / dpi),
                            static_cast<float>(at.y() * kTwipsPerInch / dpi));
     for (std::size_t j = 0; j < matrix.size(); ++j) {
@@ -251,7 +242,7 @@ void BareWindow::showPointNear(QPointF at) {
     for (std::size_t j = 0; j < image.size(); ++j) {
         image[j]->setText(QString::fromStdString(shown.imageTexts[j]));
     }
-    const QColor tint = colourOf(shown.tint);
+    const QColor tint = qColourOf(shown.tint);
     for (QLabel* label : labels) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, tint);

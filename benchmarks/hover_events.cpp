@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "benchmarks/bare_picture.h"
+#include "benchmarks/window_design.h"
 #include "benchmarks/window_under_test.h"
 #include "model/operation_table.h"
 #include "view/inspection.h"
@@ -14,7 +14,6 @@
 namespace bench {
 namespace {
 
-constexpr double kTwipsPerInch = 1440;
 constexpr int kWarmUpMoves = 3;
 // Where the pointer rests to and fro in the hover that stays on one point.
 const QPoint kOnePixelAside(1, 0);
@@ -29,7 +28,7 @@ struct PointerStop {
 // What the window shows for the pointer at `at`, found as the window itself finds it.
 view::Inspection inspectionAt(const WindowUnderTest& window, QPoint at) {
     const double dpi = window.picture->logicalDpiX();
-    return view::inspectPoint(window.scene(), static_cast<float>(BarePicture::kSideTwips),
+    return view::inspectPoint(window.scene(), static_cast<float>(kPictureSideTwips),
                               static_cast<float>(at.x() * kTwipsPerInch / dpi),
                               static_cast<float>(at.y() * kTwipsPerInch / dpi));
 }
@@ -53,10 +52,6 @@ std::vector<PointerStop> tourOfPoints(const WindowUnderTest& window) {
     return tour;
 }
 
-QColor colourOf(model::ColourValue colour) {
-    return {model::redOf(colour), model::greenOf(colour), model::blueOf(colour)};
-}
-
 QString textOf(const view::Inspection& shown, int k) {
     return QString::fromStdString(k < model::kMatrixElements
                                       ? shown.matrixTexts[k]
@@ -74,7 +69,7 @@ QString showing(const WindowUnderTest& window, const view::Inspection& shown) {
         }
     }
     for (const QLabel* label : window.labels) {
-        if (label->palette().color(QPalette::Window) != colourOf(shown.tint)) {
+        if (label->palette().color(QPalette::Window) != qColourOf(shown.tint)) {
             return QString("%1 label is not in the point's tint").arg(window.name);
         }
     }

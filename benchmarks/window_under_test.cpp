@@ -8,18 +8,13 @@
 
 #include "benchmarks/bare_picture.h"
 #include "benchmarks/bare_window.h"
+#include "benchmarks/window_design.h"
 #include "ui/form1.h"
 
 namespace bench {
 namespace {
 
-constexpr double kTwipsPerInch = 1440;
-constexpr double kCellTwips = 1000;
 constexpr double kHalfCell = 0.5;
-constexpr int kMatrixColumns = 3;
-constexpr int kFirstInputRow = 4;
-constexpr int kLabelColumn = 1;
-constexpr int kImageColumn = 2;
 
 // The widget of the window's client area at the middle of a cell of its grid.
 template <typename Kind>
