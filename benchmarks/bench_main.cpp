@@ -20,6 +20,7 @@ namespace {
 constexpr bench::RoundPlan kPlan{15, 40};
 // The bare window stands this far right of ours, so that the two never overlap.
 constexpr int kWindowGap = 40;
+// Long enough for both first pictures and their flushes to have come.
 constexpr int kOpeningQuietMs = 50;
 
 // Both windows open as the program's entry opens its own, ours with its first picture drawn.
