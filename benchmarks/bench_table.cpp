@@ -56,7 +56,7 @@ constexpr int kNameWidth = 28;
 constexpr int kRatioWidth = 5;
 constexpr int kRoundsWidth = 7;
 constexpr int kFigureWidth = 11;
-constexpr int kSpreadWidth = 22;
+constexpr int kSpreadWidth = 24;
 
 // Both figures of one round, or the reason it has none.
 struct Round {
@@ -111,7 +111,17 @@ public:
             std::fprintf(stderr, "Cannot read %s\n", path);
             return false;
         }
-        const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+        // The library writes a statistic it cannot compute, such as the spread of a count that
+        // is always zero, as NaN, which JSON does not allow; only rounds are read here.
+        const QByteArray text = file.readAll().replace(": NaN", ": null");
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+        if (error.error != QJsonParseError::NoError) {
+            std::fprintf(stderr, "Cannot read %s: %s at %d\n", path,
+                         qPrintable(error.errorString()), error.offset);
+            return false;
+        }
+        const QJsonObject root = document.object();
         const QJsonObject context = root["context"].toObject();
         if (cores_ == 0) {
             cores_ = context["num_cpus"].toInt();
@@ -224,7 +234,8 @@ public:
             }
             const bool met = *microseconds < kAbsoluteLimitUs;
             count(met);
-            std::printf("%*s  < %.0f us %s\n", kFigureWidth, figure(*microseconds, "us").c_str(),
+            // One decimal, so that a figure just over the limit does not show as the limit.
+            std::printf("%*.1f us  < %.0f us %s\n", kFigureWidth - 3, *microseconds,
                         kAbsoluteLimitUs, verdict(met));
         }
     }
