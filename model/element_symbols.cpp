@@ -38,7 +38,10 @@ std::string typographic(const std::string& text) {
 std::string directionWords(const SymmetryElement& e) {
     std::string text = "[";
     for (int i = 0; i < kDimensions; ++i) {
-        text += (i == 0 ? "" : " ") + typographic(std::to_string(e.axis[i]));
+        if (i > 0) {
+            text += ' ';
+        }
+        text += typographic(std::to_string(e.axis[i]));
     }
     return text + "]";
 }
