@@ -25,6 +25,7 @@ public:
     PictureBox(Window& window, const std::string& name);
 
     void setBackColour(model::ColourValue colour);
+    model::ColourValue backColour() const { return widget()->background(); }
 
     void clear() override;
     float outerWidth() const override;

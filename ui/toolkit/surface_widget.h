@@ -27,6 +27,7 @@ public:
     explicit SurfaceWidget(QWidget* parent);
 
     void setBackground(model::ColourValue colour);
+    model::ColourValue background() const { return background_; }
     void clear();
     void add(const DrawCall& call);
     const std::vector<DrawCall>& calls() const { return calls_; }
