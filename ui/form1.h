@@ -60,7 +60,7 @@ public:
     // The commands around the design's controls: the picture's menu, its wheel and keys, the
     // input boxes' Return and the zoom bar's tip.
     void Pic1_ContextMenu(const QPoint& at);
-    void Pic1_KeyDown(int key, std::int16_t shift);
+    void Pic1_KeyDown(int key);
     void Pic1_Wheel(std::int16_t notches);
     void inXYZ_Enter(std::int16_t index);
     void ZoomHSB_ShowScale();
@@ -80,8 +80,6 @@ private:
     void stepZoom(int notches);
 
     model::SceneState state_;
-    // Where the last picture was saved, for the next save to start from.
-    std::string lastPicturePath_;
 
 public:
     // The window and its controls, open to the code that drives them as a user would.
@@ -103,6 +101,10 @@ public:
     QAction SavePictureMNU;
     QAction CopyPictureMNU;
     QMenu PictureMNU;
+
+private:
+    // Where the last picture was saved, for the next save to start from.
+    std::string lastPicturePath_;
 };
 
 }  // namespace ui

@@ -40,7 +40,7 @@ void Form1::Pic1_ContextMenu(const QPoint& at) {
     PictureMNU.popup(Pic1.widget()->mapToGlobal(at));
 }
 
-void Form1::Pic1_KeyDown(int key, std::int16_t /*shift*/) {
+void Form1::Pic1_KeyDown(int key) {
     switch (key) {
         case Qt::Key_Left:
             RollBTN[view::kRollLeft].widget()->click();

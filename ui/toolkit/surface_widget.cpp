@@ -1,11 +1,8 @@
 #include "ui/toolkit/surface_widget.h"
 
-#include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <cmath>
 #include <span>
 
@@ -127,32 +124,6 @@ void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
     emit mouseMoved(buttonsOf(event->buttons()), modifiersOf(event->modifiers()),
                     static_cast<float>(pixelsToTwips(event->position().x())),
                     static_cast<float>(pixelsToTwips(event->position().y())));
-}
-
-// Qt sends the menu of the right button and, where the platform makes one of it, of the Menu
-// key; a keyboard's menu opens at the centre, where the focus mark is.
-void SurfaceWidget::contextMenuEvent(QContextMenuEvent* event) {
-    emit contextMenuRequested(event->reason() == QContextMenuEvent::Mouse ? event->pos()
-                                                                          : rect().center());
-}
-
-// Shift+F10 and, on platforms that make no menu of it, the Menu key open the context menu.
-void SurfaceWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Menu ||
-        event->keyCombination() == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)) {
-        emit contextMenuRequested(rect().center());
-        return;
-    }
-    emit keyPressed(event->key(), modifiersOf(event->modifiers()));
-    QWidget::keyPressEvent(event);
-}
-
-void SurfaceWidget::wheelEvent(QWheelEvent* event) {
-    const int notches = wheel_.take(event->angleDelta(), event->pixelDelta());
-    if (notches != 0) {
-        emit wheelTurned(static_cast<std::int16_t>(notches));
-    }
-    event->accept();
 }
 
 }  // namespace ui

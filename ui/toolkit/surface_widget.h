@@ -44,9 +44,9 @@ signals:
     // The right button, the Menu key or Shift+F10 asks for the context menu at `at`, in the
     // surface's pixels: where the pointer is, or the centre when it came from the keyboard.
     void contextMenuRequested(const QPoint& at);
-    // A key pressed while the surface has the focus, as Qt names it, with the modifiers as
-    // above; the key goes on to the window as any key a widget does not use.
-    void keyPressed(int key, std::int16_t modifiers);
+    // A key pressed while the surface has the focus, as Qt names it; the key goes on to the
+    // window as any key a widget does not use.
+    void keyPressed(int key);
     // Whole notches of the wheel over the surface, forward positive.
     void wheelTurned(std::int16_t notches);
 
@@ -55,6 +55,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The rest of the input, in surface_input.cpp.
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
