@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in Release, and prints our costs beside bare Qt's.
+# Installs what is missing, builds in Release, and prints what the user waits for in our window
+# beside a bare-Qt window doing the same.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -10,29 +11,32 @@ configure_and_build build-release -DCMAKE_BUILD_TYPE=Release -DTESSIVANE_BENCHMA
 
 programs=build-release/benchmarks
 results=build-release/bench-results
+rm -rf "$results"
 mkdir -p "$results"
-export QT_QPA_PLATFORM=offscreen
+# A screen large enough for the whole window at three times the resolution: on a smaller one
+# the window would show itself smaller and the bare window would not.
+screen="$results/screen.json"
+echo '{"screens": [{"name": "bench", "x": 0, "y": 0, "width": 3840, "height": 2400, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}' >"$screen"
+export QT_QPA_PLATFORM="offscreen:configfile=$PWD/$screen"
 
-# run NAME SCALE PROGRAM [ARGS...]: the library's own report goes to NAME.txt, the figures to
+# run NAME SCALE PROGRAM: the library's own report goes to NAME.txt, every round's figures to
 # NAME.json; Qt's scale factor sets the device pixel ratio of every window.
 run() {
-    local name="$1" scale="$2"
-    shift 2
-    if ! QT_SCALE_FACTOR="$scale" "$@" --benchmark_out="$results/$name.json" \
+    local name="$1" scale="$2" program="$3"
+    if ! QT_SCALE_FACTOR="$scale" "$program" --benchmark_out="$results/$name.json" \
         --benchmark_out_format=json >"$results/$name.txt" 2>&1; then
         cat "$results/$name.txt" >&2
         exit 1
     fi
 }
 
-# Short repetitions of ours and the baseline's, shuffled together, so that a passing load on
-# the machine weighs on both alike; the table takes their medians.
-repeated=(--benchmark_enable_random_interleaving=true --benchmark_repetitions=9
-    --benchmark_min_time=0.1 --benchmark_report_aggregates_only=true)
-
 echo "Measuring; the full reports go to $results/"
-run scale1 1 "$programs/tessivane_bench" "${repeated[@]}"
-run scale2 2 "$programs/tessivane_bench" --benchmark_filter='^picture' "${repeated[@]}"
+figures=()
+for scale in 1 1.5 2 3; do
+    run "events_dpr$scale" "$scale" "$programs/tessivane_bench"
+    figures+=("$results/events_dpr$scale.json")
+done
 run startup 1 "$programs/tessivane_startup_bench"
+figures+=("$results/startup.json")
 echo
-"$programs/bench_table" "$results/scale1.json" "$results/scale2.json" "$results/startup.json"
+"$programs/bench_table" "${figures[@]}" | tee "$results/table.txt"

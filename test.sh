@@ -10,7 +10,7 @@ ensure_packages "${TEST_PACKAGES[@]}"
 readonly FUZZ_SMOKE_SECONDS=20
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" libbenchmark-dev xvfb xauth valgrind \
-    desktop-file-utils
+    desktop-file-utils appstream dpkg-dev
 configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 configure_and_build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSIVANE_SANITIZE=ON \
     -DTESSIVANE_BENCHMARKS=OFF

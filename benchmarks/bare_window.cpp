@@ -1,34 +1,47 @@
 #include "benchmarks/bare_window.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <cmath>
 
+#include "benchmarks/bare_picture.h"
+#include "benchmarks/window_design.h"
+#include "model/angles.h"
+#include "model/operation_table.h"
+#include "model/orbit.h"
+#include "view/inspection.h"
+#include "view/rotation.h"
+
 namespace bench {
 namespace {
 
-// One cell of the window's grid is 1000 twips, at 15 twips a pixel.
-constexpr double kCellPixels = 1000.0 / 15;
 constexpr int kColumns = 12;
 constexpr int kRows = 8;
 constexpr char kCaption[] = "Tessivane on 3D Ver0.01";
+// The icon at each size, from the images the desktop gets.
+constexpr char kIconFolder[] = ":/bare-icon";
 
 constexpr double kBoxFontSize = 38;
 constexpr double kLabelFontSize = 16;
-const QColor kBoxTextColour(40, 40, 40);
+const QColor kTextColour(40, 40, 40);
 const QColor kLabelBackColour(255, 128, 128);
 
 constexpr std::array<const char*, 3> kInputTexts{"2", "5", "1"};
-constexpr std::array<const char*, 3> kLabelTexts{"in   out\nX", "in   out\nY", "in   out\nZ"};
+constexpr std::array<const char*, 3> kAxisNames{"X", "Y", "Z"};
+constexpr char kLabelFirstLine[] = "in   out\n";
 constexpr char kZeroText[] = "0";
 
 constexpr int kZoomMinimum = -1000;
 constexpr int kZoomMaximum = 100;
 constexpr int kZoomStart = -400;
+constexpr int kZoomStep = 1;
 
+// A box of the grid in cells, counted from the top-left corner.
 struct Cells {
     double column;
     double row;
@@ -41,31 +54,30 @@ struct Button {
     Cells at;
 };
 
-constexpr std::array<Button, 6> kButtons{{
+// Left, Right, Up, Down, as the roll buttons are numbered.
+constexpr std::array<Button, 4> kRollButtons{{
     {"Left &L", {3, 7, 3.5, 1}},
     {"Right &R", {6.5, 7, 3.5, 1}},
     {"Up &U", {10, 0, 1, 3.5}},
     {"Down &D", {10, 3.5, 1, 3.5}},
-    {"Fix &F", {0, 7, 1.5, 1}},
-    {"Exit &X", {1.5, 7, 1.5, 1}},
 }};
+constexpr Button kFixButton{"Fix &F", {0, 7, 1.5, 1}};
+constexpr Button kExitButton{"Exit &X", {1.5, 7, 1.5, 1}};
 
 constexpr Cells kPictureCells{3, 0, 7, 7};
 constexpr Cells kZoomCells{11, 0, 1, 8};
 constexpr Cells kPoleCheckCells{2, 3, 1, 1};
 constexpr Cells kLineCheckCells{10, 7, 1, 1};
-constexpr int kFirstInputRow = 4;
-constexpr int kLabelColumn = 1;
-constexpr int kImageColumn = 2;
 
-int pixels(double cells) {
-    return static_cast<int>(std::lround(cells * kCellPixels));
+// Each edge rounded on its own, so that neighbours meet without gap or overlap.
+int pixels(double cells, double dpi) {
+    return static_cast<int>(std::lround(cells * kCellTwips * dpi / kTwipsPerInch));
 }
 
-QRect rectOf(const Cells& at) {
-    const int x = pixels(at.column);
-    const int y = pixels(at.row);
-    return {x, y, pixels(at.column + at.columns) - x, pixels(at.row + at.rows) - y};
+QRect rectOf(const Cells& at, double dpi) {
+    const int x = pixels(at.column, dpi);
+    const int y = pixels(at.row, dpi);
+    return {x, y, pixels(at.column + at.columns, dpi) - x, pixels(at.row + at.rows, dpi) - y};
 }
 
 void setPointSize(QWidget* widget, double points) {
@@ -76,31 +88,45 @@ void setPointSize(QWidget* widget, double points) {
 
 QLineEdit* textBox(QWidget* parent, const Cells& at, const QString& text) {
     auto* box = new QLineEdit(text, parent);
-    box->setGeometry(rectOf(at));
+    box->setGeometry(rectOf(at, parent->logicalDpiX()));
     box->setTextMargins(0, 0, 0, 0);
+    box->setContentsMargins(0, 0, 0, 0);
     setPointSize(box, kBoxFontSize);
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, kBoxTextColour);
+    palette.setColor(QPalette::Text, kTextColour);
     box->setPalette(palette);
     box->setAlignment(Qt::AlignCenter);
     return box;
 }
 
 QLabel* label(QWidget* parent, const Cells& at, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(rectOf(at));
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setGeometry(rectOf(at, parent->logicalDpiX()));
     label->setAutoFillBackground(true);
+    label->setFocusPolicy(Qt::NoFocus);
     setPointSize(label, kLabelFontSize);
     QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kTextColour);
     palette.setColor(QPalette::Window, kLabelBackColour);
     label->setPalette(palette);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
 
+QPushButton* button(QWidget* parent, const Button& design) {
+    auto* button = new QPushButton(QString::fromLatin1(design.caption), parent);
+    button->setGeometry(rectOf(design.at, parent->logicalDpiX()));
+    // As ours: outside a dialog a focused button ignores Return unless it is auto-default.
+    button->setAutoDefault(true);
+    return button;
+}
+
 QCheckBox* checkBox(QWidget* parent, const Cells& at, const char* caption, bool checked) {
     auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
-    box->setGeometry(rectOf(at));
+    box->setGeometry(rectOf(at, parent->logicalDpiX()));
+    box->setToolTip(box->text());
     box->setChecked(checked);
     return box;
 }
@@ -108,35 +134,128 @@ QCheckBox* checkBox(QWidget* parent, const Cells& at, const char* caption, bool 
 }  // namespace
 
 BareWindow::BareWindow() {
-    window.setFixedSize(pixels(kColumns), pixels(kRows));
-    window.setWindowTitle(QString::fromLatin1(kCaption));
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            matrix[3 * i + j] = textBox(&window, {double(j), double(i), 1, 1}, kZeroText);
-        }
+    model::fillPalette(scene_);
+    model::buildOperationTable(scene_);
+    scene_.DegToRad = model::kDegToRad;
+    build();
+    setFocusOrder();
+    connectControls();
+    restartFromInput();
+}
+
+void BareWindow::build() {
+    const double dpi = logicalDpiX();
+    setFixedSize(pixels(kColumns, dpi), pixels(kRows, dpi));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    const QDir iconFolder(QString::fromLatin1(kIconFolder));
+    QIcon icon;
+    for (const QString& file : iconFolder.entryList(QDir::Files)) {
+        icon.addFile(iconFolder.filePath(file));
     }
-    checks[0] = checkBox(&window, kPoleCheckCells, "DispPolePoint", false);
-    for (int i = 0; i < 3; ++i) {
+    setWindowIcon(icon);
+
+    for (int k = 0; k < model::kMatrixElements; ++k) {
+        const int row = k / kMatrixColumns;
+        const int column = k % kMatrixColumns;
+        matrix[k] = textBox(this, {double(column), double(row), 1, 1}, kZeroText);
+        matrix[k]->setAccessibleName(
+            QString("Matrix row %1 column %2").arg(row + 1).arg(column + 1));
+    }
+    poles = checkBox(this, kPoleCheckCells, "DispPolePoint", false);
+    for (int i = 0; i < model::kDimensions; ++i) {
         const double row = kFirstInputRow + i;
-        input[i] = textBox(&window, {0, row, 1, 1}, QString::fromLatin1(kInputTexts[i]));
-        labels[i] = label(&window, {kLabelColumn, row, 1, 1}, QString::fromLatin1(kLabelTexts[i]));
-        image[i] = textBox(&window, {kImageColumn, row, 1, 1}, kZeroText);
+        const QString axis = QString::fromLatin1(kAxisNames[i]);
+        input[i] = textBox(this, {0, row, 1, 1}, QString::fromLatin1(kInputTexts[i]));
+        input[i]->setAccessibleName("Input " + axis);
+        labels[i] = label(this, {kLabelColumn, row, 1, 1}, kLabelFirstLine + axis);
+        labels[i]->setAccessibleName("Axis label " + axis);
+        image[i] = textBox(this, {kImageColumn, row, 1, 1}, kZeroText);
+        image[i]->setAccessibleName("Image " + axis);
     }
-    picture = new QWidget(&window);
-    picture->setGeometry(rectOf(kPictureCells));
-    QPalette black = picture->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    picture->setPalette(black);
-    picture->setAutoFillBackground(true);
-    for (std::size_t i = 0; i < kButtons.size(); ++i) {
-        buttons[i] = new QPushButton(QString::fromLatin1(kButtons[i].caption), &window);
-        buttons[i]->setGeometry(rectOf(kButtons[i].at));
+    picture = new BarePicture(scene_, this);
+    picture->setGeometry(rectOf(kPictureCells, dpi));
+    picture->setAccessibleName("Picture");
+    for (std::size_t i = 0; i < roll.size(); ++i) {
+        roll[i] = button(this, kRollButtons[i]);
     }
-    checks[1] = checkBox(&window, kLineCheckCells, "Center Lines", true);
-    zoom = new QScrollBar(Qt::Vertical, &window);
-    zoom->setGeometry(rectOf(kZoomCells));
+    lines = checkBox(this, kLineCheckCells, "Center Lines", true);
+    zoom = new QScrollBar(Qt::Vertical, this);
+    zoom->setGeometry(rectOf(kZoomCells, dpi));
     zoom->setRange(kZoomMinimum, kZoomMaximum);
     zoom->setValue(kZoomStart);
+    zoom->setSingleStep(kZoomStep);
+    zoom->setPageStep(kZoomStep);
+    zoom->setTracking(false);
+    zoom->setFocusPolicy(Qt::StrongFocus);
+    zoom->setAccessibleName("Zoom");
+    fix = button(this, kFixButton);
+    exit = button(this, kExitButton);
+}
+
+void BareWindow::setFocusOrder() {
+    std::vector<QWidget*> order{picture};
+    order.insert(order.end(), roll.begin(), roll.end());
+    order.insert(order.end(), matrix.begin(), matrix.end());
+    order.insert(order.end(), input.begin(), input.end());
+    order.insert(order.end(), labels.begin(), labels.end());
+    order.insert(order.end(), image.begin(), image.end());
+    order.insert(order.end(), {zoom, fix, exit, lines, poles});
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+    picture->setFocus();
+}
+
+void BareWindow::connectControls() {
+    connect(picture, &BarePicture::pointerMoved, this, &BareWindow::showPointNear);
+    for (std::size_t i = 0; i < roll.size(); ++i) {
+        connect(roll[i], &QPushButton::clicked, this, [this, i] {
+            view::turnView(scene_, static_cast<std::int16_t>(i));
+            picture->update();
+        });
+    }
+    connect(zoom, &QScrollBar::valueChanged, this, &BareWindow::redraw);
+    connect(lines, &QCheckBox::toggled, this, &BareWindow::redraw);
+    connect(poles, &QCheckBox::toggled, this, &BareWindow::redraw);
+    connect(fix, &QPushButton::clicked, this, &BareWindow::restartFromInput);
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void BareWindow::restartFromInput() {
+    for (int k = 0; k < model::kDimensions; ++k) {
+        scene_.InVec[k] = input[k]->text().toDouble();
+    }
+    model::computeOrbit(scene_);
+    redraw();
+}
+
+// The twelve texts and the label colour of the point nearest the pointer.
+void BareWindow::showPointNear(QPointF at) {
+    const double dpi = picture->logicalDpiX();
+    const view::Inspection shown =
+        view::inspectPoint(scene_, static_cast<float>(kPictureSideTwips),
+                           static_cast<float>(at.x() * kTwipsPerInch / dpi),
+                           static_cast<float>(at.y() * kTwipsPerInch / dpi));
+    for (std::size_t j = 0; j < matrix.size(); ++j) {
+        matrix[j]->setText(QString::fromStdString(shown.matrixTexts[j]));
+    }
+    for (std::size_t j = 0; j < image.size(); ++j) {
+        image[j]->setText(QString::fromStdString(shown.imageTexts[j]));
+    }
+    const QColor tint = qColourOf(shown.tint);
+    for (QLabel* label : labels) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, tint);
+        label->setPalette(palette);
+    }
+}
+
+void BareWindow::redraw() {
+    auto checked = [](const QCheckBox* box) {
+        return box->isChecked() ? view::kChecked : view::kUnchecked;
+    };
+    picture->setSwitches(
+        {static_cast<std::int16_t>(zoom->value()), checked(poles), checked(lines)});
 }
 
 }  // namespace bench

@@ -3,32 +3,50 @@
 #include <QWidget>
 #include <array>
 
+#include "model/scene_state.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPointF;
 class QPushButton;
 class QScrollBar;
 
 namespace bench {
 
-// A window of plain Qt widgets with the same controls as ours, placed, captioned and styled
-// the same but built without our toolkit: what our costs are measured against.
-class BareWindow {
+class BarePicture;
+
+// A window of plain Qt widgets with the same controls as ours, placed, captioned, styled and
+// iconed the same and showing the same first picture, but built and driven without our
+// toolkit: what our costs are measured against. It does what ours does for the pointer, the
+// roll buttons, the zoom bar and the check boxes, the way a plain Qt program would.
+class BareWindow : public QWidget {
 public:
     BareWindow();
-    BareWindow(const BareWindow&) = delete;
-    BareWindow& operator=(const BareWindow&) = delete;
 
-    QWidget window;
-    std::array<QLineEdit*, 9> matrix{};
-    std::array<QLineEdit*, 3> input{};
-    std::array<QLabel*, 3> labels{};
-    std::array<QLineEdit*, 3> image{};
-    // Stands where our picture is: a plain black widget.
-    QWidget* picture = nullptr;
-    std::array<QPushButton*, 6> buttons{};
-    std::array<QCheckBox*, 2> checks{};
+    const model::SceneState& scene() const { return scene_; }
+
+    std::array<QLineEdit*, model::kMatrixElements> matrix{};
+    std::array<QLineEdit*, model::kDimensions> input{};
+    std::array<QLabel*, model::kDimensions> labels{};
+    std::array<QLineEdit*, model::kDimensions> image{};
+    BarePicture* picture = nullptr;
+    std::array<QPushButton*, 4> roll{};
+    QPushButton* fix = nullptr;
+    QPushButton* exit = nullptr;
+    QCheckBox* poles = nullptr;
+    QCheckBox* lines = nullptr;
     QScrollBar* zoom = nullptr;
+
+private:
+    void build();
+    void setFocusOrder();
+    void connectControls();
+    void restartFromInput();
+    void showPointNear(QPointF at);
+    void redraw();
+
+    model::SceneState scene_;
 };
 
 }  // namespace bench

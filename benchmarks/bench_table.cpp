@@ -3,97 +3,97 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-// Prints our cost beside the bare-Qt baseline's, and their ratio, from the JSON that one or
-// more benchmark runs wrote.
+// Prints what the user waits for in our window beside the bare-Qt window, from the JSON the
+// benchmark runs wrote: every repetition there is one round or one pair of start-ups holding
+// both figures, and each ratio is taken within its round before the rounds are summarised.
 namespace {
 
-constexpr double kNoTarget = 0;
-constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
-constexpr int kMeasureWidth = 52;
-constexpr int kFigureWidth = 11;
-
-// A figure is a benchmark's real time per iteration in microseconds, or one of its counters.
-struct Figure {
-    const char* benchmark;
-    const char* counter = nullptr;
+struct EventRow {
+    const char* id;
+    const char* name;
+    double target;  // the highest ratio to the bare window that meets it
 };
 
-struct Row {
-    const char* measure;
+const std::vector<EventRow> kEventRows{
+    {"hover_another", "hover to another point", 1.0},
+    {"hover_same", "hover staying on one point", 0.3},
+    {"roll_click", "roll click", 1.0},
+    {"zoom_step", "zoom step", 1.0},
+    {"redraw", "redraw", 1.0},
+};
+const std::vector<const char*> kDevicePixelRatios{"1", "1.5", "2", "3"};
+
+// Every event with its repaint must also take less than this at the highest ratio.
+constexpr const char* kAbsoluteRatio = "3";
+constexpr double kAbsoluteLimitUs = 1000;
+
+struct StartupRow {
+    const char* ours;
+    const char* bare;
+    const char* name;
     const char* unit;
-    Figure ours;
-    std::optional<Figure> bare;
-    double target = kNoTarget;
+    double target;
 };
 
-const std::vector<Row> kRows{
-    {"(a) Graphics + render, default scene, dpr 1",
-     "us",
-     {"picture_dpr1/ours"},
-     Figure{"picture_dpr1/bare"},
-     1.2},
-    {"(a) Graphics + render, default scene, dpr 2",
-     "us",
-     {"picture_dpr2/ours"},
-     Figure{"picture_dpr2/bare"},
-     1.2},
-    {"(a) Graphics + render, pole points on, dpr 1",
-     "us",
-     {"picture_poles_dpr1/ours"},
-     Figure{"picture_poles_dpr1/bare"},
-     1.2},
-    {"(a) Graphics + render, pole points on, dpr 2",
-     "us",
-     {"picture_poles_dpr2/ours"},
-     Figure{"picture_poles_dpr2/bare"},
-     1.2},
-    {"(b) Pic1_MouseMove: 12 texts, 3 label colours",
-     "us",
-     {"mouse_move/ours"},
-     Figure{"mouse_move/bare"},
-     1.2},
-    {"(b) Pic1_MouseMove + repaint",
-     "us",
-     {"mouse_move_repainted/ours"},
-     Figure{"mouse_move_repainted/bare"}},
-    {"(d) start to first picture, median",
-     "ms",
-     {"startup", "ours_ms"},
-     Figure{"startup", "bare_ms"},
-     1.1},
-    {"(d) CPU time, start to exit, median",
-     "ms",
-     {"startup", "ours_cpu_ms"},
-     Figure{"startup", "bare_cpu_ms"}},
-    {"(d) peak memory (RSS), median",
-     "MiB",
-     {"startup", "ours_rss_MiB"},
-     Figure{"startup", "bare_rss_MiB"},
-     1.1},
-    {"(c) RollBTN_Click: turn + redraw + render", "us", {"roll/ours"}, std::nullopt},
-    {"(c) RollBTN_Click + repaint", "us", {"roll_repainted/ours"}, std::nullopt},
-    {"(c) MakeMoveP", "us", {"make_move_p/ours"}, std::nullopt},
+constexpr const char* kStartup = "startup";
+const std::vector<StartupRow> kStartupRows{
+    {"ours_ms", "bare_ms", "start-up wall time", "ms", 1.05},
+    {"ours_cpu_ms", "bare_cpu_ms", "start-up CPU time", "ms", 1.05},
+    {"ours_rss_MiB", "bare_rss_MiB", "peak RSS", "MiB", 1.05},
 };
 
-double microseconds(double value, const QString& unit) {
-    if (unit == "ns") {
-        return value / 1e3;
+constexpr const char* kOursEvent = "ours_us";
+constexpr const char* kBareEvent = "bare_us";
+
+constexpr int kNameWidth = 28;
+constexpr int kRatioWidth = 5;
+constexpr int kRoundsWidth = 7;
+constexpr int kFigureWidth = 11;
+constexpr int kSpreadWidth = 24;
+
+// Both figures of one round, or the reason it has none.
+struct Round {
+    double ours = 0;
+    double bare = 0;
+};
+
+struct Series {
+    std::vector<Round> rounds;
+    QString problem;
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Summary {
+    double ours;
+    double bare;
+    double ratio;
+    double lowest;
+    double highest;
+};
+
+Summary summarise(const std::vector<Round>& rounds) {
+    std::vector<double> ours;
+    std::vector<double> bare;
+    std::vector<double> ratios;
+    for (const Round& round : rounds) {
+        ours.push_back(round.ours);
+        bare.push_back(round.bare);
+        ratios.push_back(round.ours / round.bare);
     }
-    if (unit == "ms") {
-        return value * 1e3;
-    }
-    if (unit == "s") {
-        return value * 1e6;
-    }
-    return value;
+    const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
+    return {median(ours), median(bare), median(ratios), *lowest, *highest};
 }
 
 // The name a benchmark was registered with, without the settings the library appends.
@@ -111,60 +111,181 @@ public:
             std::fprintf(stderr, "Cannot read %s\n", path);
             return false;
         }
-        const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+        // The library writes a statistic it cannot compute, such as the spread of a count that
+        // is always zero, as NaN, which JSON does not allow; only rounds are read here.
+        const QByteArray text = file.readAll().replace(": NaN", ": null");
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+        if (error.error != QJsonParseError::NoError) {
+            std::fprintf(stderr, "Cannot read %s: %s at %d\n", path,
+                         qPrintable(error.errorString()), error.offset);
+            return false;
+        }
+        const QJsonObject root = document.object();
+        const QJsonObject context = root["context"].toObject();
         if (cores_ == 0) {
-            cores_ = root["context"].toObject()["num_cpus"].toInt();
+            cores_ = context["num_cpus"].toInt();
+        }
+        if (context.contains("events_per_block")) {
+            eventsPerBlock_ = context["events_per_block"].toString();
         }
         for (const QJsonValue& value : root["benchmarks"].toArray()) {
             const QJsonObject run = value.toObject();
-            const bool median = run["aggregate_name"].toString() == "median";
-            if (run["run_type"].toString() == "aggregate" && !median) {
-                continue;
-            }
-            // A median, where there is one, stands for the repetitions.
-            const QString name = registeredName(run["run_name"].toString());
-            if (median || !runs_.contains(name)) {
-                runs_[name] = run;
+            if (run["run_type"].toString() == "iteration") {
+                runs_[registeredName(run["run_name"].toString())].push_back(run);
             }
         }
         return true;
     }
 
-    // Not a number when the figure is missing, with the reason in `problem`.
-    double figure(const Figure& figure, QString& problem) const {
-        const auto found = runs_.find(QString::fromLatin1(figure.benchmark));
+    Series series(const QString& name, const char* ours, const char* bare) const {
+        Series series;
+        const auto found = runs_.find(name);
         if (found == runs_.end()) {
-            problem = QString("%1 did not run").arg(figure.benchmark);
-            return kMissing;
+            series.problem = name + " did not run";
+            return series;
         }
-        const QJsonObject& run = found->second;
-        if (run["error_occurred"].toBool()) {
-            problem = run["error_message"].toString();
-            return kMissing;
-        }
-        if (figure.counter != nullptr) {
-            const QJsonValue counter = run[QString::fromLatin1(figure.counter)];
-            if (!counter.isDouble()) {
-                problem = QString("%1 has no %2").arg(figure.benchmark, figure.counter);
-                return kMissing;
+        for (const QJsonObject& run : found->second) {
+            if (run["error_occurred"].toBool()) {
+                series.problem = run["error_message"].toString();
+                return series;
             }
-            return counter.toDouble();
+            const QJsonValue a = run[QString::fromLatin1(ours)];
+            const QJsonValue b = run[QString::fromLatin1(bare)];
+            if (!a.isDouble() || !b.isDouble() || b.toDouble() <= 0) {
+                series.problem = name + " has no figures";
+                return series;
+            }
+            series.rounds.push_back({a.toDouble(), b.toDouble()});
         }
-        return microseconds(run["real_time"].toDouble(), run["time_unit"].toString());
+        return series;
     }
 
     int cores() const { return cores_; }
+    const QString& eventsPerBlock() const { return eventsPerBlock_; }
 
 private:
-    std::map<QString, QJsonObject> runs_;
+    std::map<QString, std::vector<QJsonObject>> runs_;
     int cores_ = 0;
+    QString eventsPerBlock_ = "?";
 };
 
-std::string withUnit(double value, const char* unit) {
-    // Three significant digits, judged after rounding so that 99.96 shows as 100.
+// Three significant digits, judged after rounding so that 99.96 shows as 100.
+std::string figure(double value, const char* unit) {
     const int decimals = value >= 99.95 ? 0 : value >= 9.995 ? 1 : value >= 0.9995 ? 2 : 3;
     return QString("%1 %2").arg(value, 0, 'f', decimals).arg(unit).toStdString();
 }
+
+std::string spread(const Summary& s) {
+    return QString("%1 [%2-%3]")
+        .arg(s.ratio, 0, 'f', 3)
+        .arg(s.lowest, 0, 'f', 3)
+        .arg(s.highest, 0, 'f', 3)
+        .toStdString();
+}
+
+const char* verdict(bool met) {
+    return met ? "met" : "MISSED";
+}
+
+class Table {
+public:
+    explicit Table(const Results& results) : results_(results) {}
+
+    void printEvents() {
+        std::printf("%-*s %-*s %*s %*s %*s  %-*s %s\n", kNameWidth, "event", kRatioWidth, "dpr",
+                    kRoundsWidth, "rounds", kFigureWidth, "ours", kFigureWidth, "bare Qt",
+                    kSpreadWidth, "ours/bare [min-max]", "target");
+        for (const EventRow& row : kEventRows) {
+            for (const char* ratio : kDevicePixelRatios) {
+                const Series series =
+                    results_.series(QString("%1/dpr%2").arg(row.id, ratio), kOursEvent, kBareEvent);
+                const char* name = ratio == kDevicePixelRatios.front() ? row.name : "";
+                std::printf("%-*s %-*s ", kNameWidth, name, kRatioWidth, ratio);
+                const bool measured = printSeries(series, "us", row.target);
+                if (std::string(ratio) == kAbsoluteRatio) {
+                    atHighestRatio_.push_back(
+                        {row.name, measured ? std::optional<double>(summarise(series.rounds).ours)
+                                            : std::nullopt});
+                }
+            }
+        }
+    }
+
+    void printStartup() {
+        std::printf("\n%-*s %*s %*s %*s  %-*s %s\n", kNameWidth + kRatioWidth + 1, "start-up",
+                    kRoundsWidth, "pairs", kFigureWidth, "ours", kFigureWidth, "bare Qt",
+                    kSpreadWidth, "ours/bare [min-max]", "target");
+        for (const StartupRow& row : kStartupRows) {
+            std::printf("%-*s ", kNameWidth + kRatioWidth + 1, row.name);
+            printSeries(results_.series(kStartup, row.ours, row.bare), row.unit, row.target);
+        }
+    }
+
+    void printAbsolute() {
+        std::printf("\nunder 1 ms at dpr %s (ours, median of the rounds)\n", kAbsoluteRatio);
+        for (const auto& [name, microseconds] : atHighestRatio_) {
+            std::printf("%-*s ", kNameWidth + kRatioWidth + kRoundsWidth + 2, name);
+            if (!microseconds) {
+                std::printf("not measured\n");
+                ++unmeasured_;
+                ++targets_;
+                continue;
+            }
+            const bool met = *microseconds < kAbsoluteLimitUs;
+            count(met);
+            // One decimal, so that a figure just over the limit does not show as the limit.
+            std::printf("%*.1f us  < %.0f us %s\n", kFigureWidth - 3, *microseconds,
+                        kAbsoluteLimitUs, verdict(met));
+        }
+    }
+
+    void printFooter() const {
+        std::printf("\nTargets met: %d of %d", met_, targets_);
+        if (unmeasured_ > 0) {
+            std::printf(", %d not measured", unmeasured_);
+        }
+        std::printf(
+            ".\n"
+            "Events go through Qt's dispatch into the window and are timed until repainted. A\n"
+            "round is %s events in our window, then the same in the bare one, each window\n"
+            "active with the focus on its picture; its figure is the block's median. Shown are\n"
+            "the medians over the rounds and the median [min-max] of the rounds' own ratios.\n"
+            "Start-up pairs run ours, then bare, each to its first picture on screen. %d cores.\n",
+            qPrintable(results_.eventsPerBlock()), results_.cores());
+    }
+
+    bool complete() const { return unmeasured_ == 0; }
+
+private:
+    bool printSeries(const Series& series, const char* unit, double target) {
+        if (!series.problem.isEmpty() || series.rounds.empty()) {
+            std::printf("not measured: %s\n", qPrintable(series.problem));
+            ++unmeasured_;
+            ++targets_;
+            return false;
+        }
+        const Summary s = summarise(series.rounds);
+        const bool met = s.ratio <= target;
+        count(met);
+        std::printf("%*zu %*s %*s  %-*s <= %.2f %s\n", kRoundsWidth, series.rounds.size(),
+                    kFigureWidth, figure(s.ours, unit).c_str(), kFigureWidth,
+                    figure(s.bare, unit).c_str(), kSpreadWidth, spread(s).c_str(), target,
+                    verdict(met));
+        return true;
+    }
+
+    void count(bool met) {
+        ++targets_;
+        met_ += met ? 1 : 0;
+    }
+
+    const Results& results_;
+    std::vector<std::pair<const char*, std::optional<double>>> atHighestRatio_;
+    int targets_ = 0;
+    int met_ = 0;
+    int unmeasured_ = 0;
+};
 
 }  // namespace
 
@@ -175,30 +296,12 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("%-*s %*s %*s %7s  %s\n", kMeasureWidth, "Measure (Release, offscreen)",
-                kFigureWidth, "ours", kFigureWidth, "bare Qt", "ratio", "target");
-    bool complete = true;
-    for (const Row& row : kRows) {
-        QString problem;
-        const double ours = results.figure(row.ours, problem);
-        const double bare = row.bare ? results.figure(*row.bare, problem) : kMissing;
-        if (std::isnan(ours) || (row.bare && std::isnan(bare))) {
-            std::printf("%-*s not measured: %s\n", kMeasureWidth, row.measure, qPrintable(problem));
-            complete = false;
-            continue;
-        }
-        std::printf("%-*s %*s", kMeasureWidth, row.measure, kFigureWidth,
-                    withUnit(ours, row.unit).c_str());
-        if (row.bare) {
-            const double ratio = ours / bare;
-            std::printf(" %*s %7.3f", kFigureWidth, withUnit(bare, row.unit).c_str(), ratio);
-            if (row.target != kNoTarget) {
-                std::printf("  <= %.1f %s", row.target, ratio <= row.target ? "met" : "MISSED");
-            }
-        }
-        std::printf("\n");
-    }
-    std::printf("Machine: %d cores. Each figure is per call unless it says otherwise.\n",
-                results.cores());
-    return complete ? 0 : 1;
+    Table table(results);
+    std::printf(
+        "What the user waits for: ours beside bare Qt doing the same (Release, offscreen)\n\n");
+    table.printEvents();
+    table.printStartup();
+    table.printAbsolute();
+    table.printFooter();
+    return table.complete() ? 0 : 1;
 }

@@ -10,7 +10,7 @@ class QWidget;
 namespace bench {
 
 // Watches a widget's paint events; after the first one at which `ready` holds has been painted
-// and flushed, writes kFirstPaintLine and ends the event loop.
+// and flushed, writes the first-paint line with the process's CPU time and ends the event loop.
 class FirstPaintSignal : public QObject {
 public:
     FirstPaintSignal(QWidget* watched, std::function<bool()> ready);

@@ -1,4 +1,5 @@
 #include <QApplication>
+
 #include "benchmarks/first_paint_signal.h"
 #include "ui/form1.h"
 
@@ -6,11 +7,10 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     ui::Form1 form;
-    // The surface is painted empty once before the timer draws the first picture.
-    bench::FirstPaintSignal signal(form.Pic1.widget(), [&form] {
-        return form.sceneState().InitPending == model::kFlagClear &&
-               !form.Pic1.drawnSinceClear().empty();
-    });
+    // The surface is painted empty once before the timer draws the first picture; that
+    // timer clears the flag and draws before any later paint.
+    bench::FirstPaintSignal signal(
+        form.Pic1.widget(), [&form] { return form.sceneState().InitPending == model::kFlagClear; });
     form.open();
     return QApplication::exec();
 }

@@ -6,39 +6,71 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <charconv>
 #include <chrono>
+#include <cstring>
 #include <optional>
+#include <string_view>
 
 #include "benchmarks/first_paint_line.h"
 
 extern char** environ;
 
+// Starts our program and the bare-Qt one by turns, ours first in every pair, each until its
+// first picture is on screen; every repetition is one pair, reported on its own so that the
+// ratios can be taken pair by pair.
 namespace bench {
 namespace {
 
-// Start-ups are a few tens of milliseconds; this many of each give a steady median.
-constexpr int kStartupRuns = 30;
+// Start-ups are a few tens of milliseconds; this many pairs give a steady median.
+constexpr int kPairs = 30;
 constexpr double kKilobytesPerMebibyte = 1024;
+constexpr double kMicrosecondsPerMillisecond = 1e3;
 // A start-up that has not painted by then never will.
 constexpr int kPatienceMs = 10000;
 
 struct StartupRun {
-    double milliseconds;  // from the spawn until the first picture was on screen
-    double peakMebibytes;
-    double cpuMilliseconds;  // user and system time of the whole run, less swayed by other load
+    double wallMilliseconds;  // from the spawn until the first picture was on screen
+    double cpuMilliseconds;   // every thread's CPU time until then, as the program measured it
+    double peakMebibytes;     // the resident set at its largest, over the whole run
 };
 
-double milliseconds(const timeval& time) {
-    constexpr double kMillisecondsPerSecond = 1e3;
-    constexpr double kMicrosecondsPerMillisecond = 1e3;
-    return static_cast<double>(time.tv_sec) * kMillisecondsPerSecond +
-           static_cast<double>(time.tv_usec) / kMicrosecondsPerMillisecond;
+// Reads the child's first-paint line; empty if it ended or hung without a whole one.
+std::string_view readLine(int fd, std::array<char, kFirstPaintLineMax>& buffer) {
+    std::size_t length = 0;
+    while (length < buffer.size()) {
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, kPatienceMs) != 1) {
+            return {};
+        }
+        const ssize_t got = read(fd, buffer.data() + length, buffer.size() - length);
+        if (got <= 0) {
+            return {};
+        }
+        length += static_cast<std::size_t>(got);
+        if (buffer[length - 1] == '\n') {
+            return {buffer.data(), length - 1};
+        }
+    }
+    return {};
 }
 
-// Waits for the first byte the child writes; false if it ended or hung without one.
-bool readFirstByte(int fd, char& first) {
-    pollfd ready{fd, POLLIN, 0};
-    return poll(&ready, 1, kPatienceMs) == 1 && read(fd, &first, 1) == 1;
+// The CPU time a first-paint line reports, in milliseconds.
+std::optional<double> reportedCpu(std::string_view line) {
+    const std::string_view word(kFirstPaintWord);
+    if (line.size() <= word.size() + 1 || line.substr(0, word.size()) != word ||
+        line[word.size()] != ' ') {
+        return std::nullopt;
+    }
+    const std::string_view number = line.substr(word.size() + 1);
+    long microseconds = 0;
+    const auto [end, error] =
+        std::from_chars(number.data(), number.data() + number.size(), microseconds);
+    if (error != std::errc() || end != number.data() + number.size()) {
+        return std::nullopt;
+    }
+    return static_cast<double>(microseconds) / kMicrosecondsPerMillisecond;
 }
 
 // Runs a program that reports its first picture on standard output and then ends.
@@ -59,61 +91,50 @@ std::optional<StartupRun> runToFirstPicture(const char* program) {
     const int spawned = posix_spawn(&child, program, &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
-    char first = 0;
-    const bool reported = spawned == 0 && readFirstByte(pipeEnds[0], first);
+    std::array<char, kFirstPaintLineMax> buffer{};
+    const std::string_view line = spawned == 0 ? readLine(pipeEnds[0], buffer) : "";
     const auto painted = std::chrono::steady_clock::now();
     close(pipeEnds[0]);
     if (spawned != 0) {
         return std::nullopt;
     }
-    if (!reported) {
+    const std::optional<double> cpu = reportedCpu(line);
+    if (!cpu) {
         kill(child, SIGKILL);
     }
 
     int status = 0;
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0 || !reported || first != kFirstPaintLine[0]) {
+        WEXITSTATUS(status) != 0 || !cpu) {
         return std::nullopt;
     }
     const std::chrono::duration<double, std::milli> elapsed = painted - start;
-    return StartupRun{elapsed.count(), static_cast<double>(usage.ru_maxrss) / kKilobytesPerMebibyte,
-                      milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime)};
+    return StartupRun{elapsed.count(), *cpu,
+                      static_cast<double>(usage.ru_maxrss) / kKilobytesPerMebibyte};
 }
 
-int repetition = 0;
-
-// One repetition starts each program once, taking turns at going first.
 void startup(benchmark::State& state) {
-    const bool oursFirst = repetition++ % 2 == 0;
+    // One pair before the first, unreported, so that neither program starts from a cold disk.
+    static const bool warmed = runToFirstPicture(FIRST_PICTURE_PROGRAM).has_value() &&
+                               runToFirstPicture(BARE_FIRST_PAINT_PROGRAM).has_value();
     for (auto _ : state) {
-        std::optional<StartupRun> ours;
-        std::optional<StartupRun> bare;
-        if (oursFirst) {
-            ours = runToFirstPicture(FIRST_PICTURE_PROGRAM);
-            bare = runToFirstPicture(BARE_FIRST_PAINT_PROGRAM);
-        } else {
-            bare = runToFirstPicture(BARE_FIRST_PAINT_PROGRAM);
-            ours = runToFirstPicture(FIRST_PICTURE_PROGRAM);
-        }
-        if (!ours || !bare) {
+        const std::optional<StartupRun> ours = runToFirstPicture(FIRST_PICTURE_PROGRAM);
+        const std::optional<StartupRun> bare = runToFirstPicture(BARE_FIRST_PAINT_PROGRAM);
+        if (!warmed || !ours || !bare) {
             state.SkipWithError("a start-up did not reach its first picture");
             return;
         }
-        state.counters["ours_ms"] = ours->milliseconds;
-        state.counters["bare_ms"] = bare->milliseconds;
-        state.counters["ours_rss_MiB"] = ours->peakMebibytes;
-        state.counters["bare_rss_MiB"] = bare->peakMebibytes;
+        state.counters["ours_ms"] = ours->wallMilliseconds;
+        state.counters["bare_ms"] = bare->wallMilliseconds;
         state.counters["ours_cpu_ms"] = ours->cpuMilliseconds;
         state.counters["bare_cpu_ms"] = bare->cpuMilliseconds;
+        state.counters["ours_rss_MiB"] = ours->peakMebibytes;
+        state.counters["bare_rss_MiB"] = bare->peakMebibytes;
     }
 }
 
-BENCHMARK(startup)
-    ->Iterations(1)
-    ->Repetitions(kStartupRuns)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(startup)->Iterations(1)->Repetitions(kPairs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -21,9 +21,12 @@ std::size_t skipDigits(std::string_view text, std::size_t at) {
     return at;
 }
 
-}  // namespace
+struct Scanned {
+    double value;
+    std::size_t end;  // where the number ends; 0 when the text has none it can read
+};
 
-double readLeadingNumber(std::string_view text) {
+Scanned scanLeadingNumber(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size() && isBlank(text[at])) {
         ++at;
@@ -42,7 +45,7 @@ double readLeadingNumber(std::string_view text) {
         end = fractionEnd;
     }
     if (digits == 0) {
-        return 0;
+        return {0, 0};
     }
     if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
         std::size_t exponent = end + 1;
@@ -58,9 +61,20 @@ double readLeadingNumber(std::string_view text) {
     double magnitude = 0;
     const auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, magnitude);
     if (ec != std::errc{} || ptr != text.data() + end) {
-        return 0;
+        return {0, 0};
     }
-    return negative ? -magnitude : magnitude;
+    return {negative ? -magnitude : magnitude, end};
+}
+
+}  // namespace
+
+double readLeadingNumber(std::string_view text) {
+    return scanLeadingNumber(text).value;
+}
+
+bool isWholeNumberText(std::string_view text) {
+    const std::size_t end = scanLeadingNumber(text).end;
+    return end > 0 && text.find_first_not_of(" \t", end) == std::string_view::npos;
 }
 
 }  // namespace model

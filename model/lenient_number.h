@@ -17,4 +17,8 @@ namespace model {
 // represented ("1e-400"), which would round to zero anyway. The result is always finite.
 double readLeadingNumber(std::string_view text);
 
+// Whether the text is its leading number and nothing else but blanks: what it reads as is
+// what it says.
+bool isWholeNumberText(std::string_view text);
+
 }  // namespace model

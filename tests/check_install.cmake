@@ -1,5 +1,7 @@
-# Installs the build into a fresh prefix and checks what a desktop finds there.
-# cmake -DBUILD_DIR=... -DPREFIX=... -DICON_SIZES=16;32;... [-DVALIDATOR=...] -P check_install.cmake
+# Installs the build into a fresh prefix and checks what a desktop, its software centre and man
+# find there.
+# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DICON_SIZES=16;32;... [-DVALIDATOR=...]
+#       [-DAPPSTREAM=...] -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
 function(fail message)
@@ -39,17 +41,17 @@ if(NOT executable EQUAL 0)
     fail("bin/tessivane is not executable")
 endif()
 
-set(entry share/applications/tessivane.desktop)
+set(entry share/applications/${APP_ID}.desktop)
 expect_file(${entry})
 file(STRINGS "${PREFIX}/${entry}" lines)
 foreach(line IN ITEMS "Type=Application" "Name=Tessivane on 3D" "Exec=tessivane"
-                      "Icon=tessivane" "Categories=Education;Science;Math;")
+                      "Icon=${APP_ID}" "StartupWMClass=tessivane" "Categories=Education;Math;")
     if(NOT line IN_LIST lines)
         fail("${entry} lacks the line ${line}")
     endif()
 endforeach()
 
-set(svg share/icons/hicolor/scalable/apps/tessivane.svg)
+set(svg share/icons/hicolor/scalable/apps/${APP_ID}.svg)
 expect_file(${svg})
 file(READ "${PREFIX}/${svg}" svg_text)
 if(NOT svg_text MATCHES "^<svg [^>]*viewBox=")
@@ -57,7 +59,7 @@ if(NOT svg_text MATCHES "^<svg [^>]*viewBox=")
 endif()
 
 foreach(size IN LISTS ICON_SIZES)
-    set(png share/icons/hicolor/${size}x${size}/apps/tessivane.png)
+    set(png share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
     expect_file(${png})
     png_size("${PREFIX}/${png}" actual)
     if(NOT actual STREQUAL "${size}x${size}")
@@ -65,13 +67,46 @@ foreach(size IN LISTS ICON_SIZES)
     endif()
 endforeach()
 
-# Errors and warnings fail; hints, such as two main categories, do not.
+set(metainfo share/metainfo/${APP_ID}.metainfo.xml)
+expect_file(${metainfo})
+file(READ "${PREFIX}/${metainfo}" metainfo_text)
+foreach(element IN ITEMS "<id>${APP_ID}</id>"
+                         "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
+                         "<binary>tessivane</binary>")
+    string(FIND "${metainfo_text}" "${element}" at)
+    if(at EQUAL -1)
+        fail("${metainfo} lacks ${element}")
+    endif()
+endforeach()
+
+# man reads the page compressed, as Debian installs manual pages.
+set(page share/man/man1/tessivane.1.gz)
+expect_file(${page})
+file(READ "${PREFIX}/${page}" magic LIMIT 2 HEX)
+if(NOT magic STREQUAL "1f8b")
+    fail("${page} is not compressed with gzip")
+endif()
+
+# Any report at all fails, a hint too.
 if(VALIDATOR)
     execute_process(COMMAND "${VALIDATOR}" "${PREFIX}/${entry}" RESULT_VARIABLE valid
                     OUTPUT_VARIABLE report ERROR_VARIABLE report)
-    if(NOT valid EQUAL 0 OR report MATCHES "(error|warning):")
+    if(NOT valid EQUAL 0 OR NOT report STREQUAL "")
         fail("desktop-file-validate: ${report}")
     endif()
 else()
     message(WARNING "desktop-file-validate not found: the desktop entry is not validated")
+endif()
+
+# The metainfo, and what it says of the entry beside it. Errors and warnings fail; pedantic
+# notes, such as the upper-case letters of the id, do not. --no-net: the screenshot's address
+# is not fetched.
+if(APPSTREAM)
+    execute_process(COMMAND "${APPSTREAM}" validate-tree --no-net "${PREFIX}"
+                    RESULT_VARIABLE valid OUTPUT_VARIABLE report ERROR_VARIABLE report)
+    if(NOT valid EQUAL 0 OR report MATCHES "(^|\n) *[EW]: ")
+        fail("appstreamcli validate-tree: ${report}")
+    endif()
+else()
+    message(WARNING "appstreamcli not found: the metainfo is not validated")
 endif()

@@ -140,7 +140,7 @@ private slots:
         QVERIFY(openAndWaitForFirstPicture(form));
         for (const ui::CheckBox* box : {&form.XYZpolepointpermitCHK, &form.LinePermitCHK}) {
             auto* widget = static_cast<QCheckBox*>(box->widget());
-            const double scale = box->captionScale();
+            const double scale = box->captionFit().scale();
             QCOMPARE(scale, ui::captionScale(widget->font(), widget->text(),
                                              checkBoxContents(widget).width()));
             QVERIFY2(scale < 1.0, qPrintable(widget->objectName() + " fits its cell as it is"));
@@ -154,7 +154,7 @@ private slots:
             auto* widget = static_cast<QLabel*>(label.widget());
             QCOMPARE(widget->font().pointSizeF(), 16.0);
             const QRect room = widget->contentsRect();
-            const double scale = label.captionScale();
+            const double scale = label.captionFit().scale();
             QCOMPARE(scale, ui::captionScale(widget->font(), widget->text(), room.width()));
             QVERIFY2(scale < 1.0, qPrintable(widget->objectName() + " fits its cell as it is"));
             const QString fault =
@@ -177,13 +177,14 @@ private slots:
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
         ui::Label& label = form.inXYZdushLBL[0];
-        const double before = label.captionScale();
+        const double before = label.captionFit().scale();
         label.setText(caption.toStdString());
         label.setFontSize(points);
         auto* widget = static_cast<QLabel*>(label.widget());
-        QVERIFY(label.captionScale() < before);
-        const QString fault = wholeCaptionFault(
-            widget, widget->contentsRect(), label.captionScale(), Qt::AlignCenter, widget->text());
+        QVERIFY(label.captionFit().scale() < before);
+        const QString fault =
+            wholeCaptionFault(widget, widget->contentsRect(), label.captionFit().scale(),
+                              Qt::AlignCenter, widget->text());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };

@@ -9,6 +9,7 @@
 #include "scene_fixture.h"
 #include "ui/toolkit/picture_box.h"
 #include "view/picture.h"
+#include "view/rotation.h"
 
 using ui::DrawCall;
 
@@ -49,6 +50,15 @@ QImage freshRendering(const std::vector<DrawCall>& calls) {
         }
     }
     return box.picture();
+}
+
+// The first orbit after this many turns to the right.
+std::array<model::Vec3, model::kPointCount> turnedRight(int turns) {
+    model::SceneState state = sceneWithOrbit({2, 5, 1});
+    for (int turn = 0; turn < turns; ++turn) {
+        view::turnView(state, view::kRollRight);
+    }
+    return state.OrbitPoint;
 }
 
 std::vector<DrawCall> defaultPicture() {
@@ -204,6 +214,70 @@ private slots:
         QTest::keyClick(fix, static_cast<Qt::Key>(key));
         QTRY_COMPARE(clicked.count(), 1);
         QCOMPARE(form_->sceneState().InVec, (model::Vec3{2, 4, 1}));
+    }
+
+    void everyShortcutPressTurnsOnce_data() {
+        QTest::addColumn<int>("gapMs");
+        QTest::newRow("30 ms apart") << 30;
+        QTest::newRow("at once") << 0;
+    }
+
+    // Each Alt+R turns the view once, however quickly the presses follow one another.
+    void everyShortcutPressTurnsOnce() {
+        QFETCH(int, gapMs);
+        constexpr int kPresses = 10;
+        QVERIFY(activate(*form_));
+        for (int press = 0; press < kPresses; ++press) {
+            QTest::keyClick(form_->window.widget(), Qt::Key_R, Qt::AltModifier);
+            QTest::qWait(gapMs);
+        }
+        QCOMPARE(form_->sceneState().OrbitPoint, turnedRight(kPresses));
+    }
+
+    // Holding Alt+R turns once for the press and once for every repeat of the key.
+    void heldShortcutTurnsPerRepeat() {
+        constexpr int kRepeats = 4;
+        QVERIFY(activate(*form_));
+        QWidget* window = form_->window.widget();
+        QTest::simulateEvent(window, true, Qt::Key_R, Qt::AltModifier, "r", false);
+        for (int repeat = 0; repeat < kRepeats; ++repeat) {
+            QTest::simulateEvent(window, true, Qt::Key_R, Qt::AltModifier, "r", true);
+        }
+        QTest::simulateEvent(window, false, Qt::Key_R, Qt::AltModifier, "r", false);
+        QCOMPARE(form_->sceneState().OrbitPoint, turnedRight(1 + kRepeats));
+    }
+
+    // A check box set by the program redraws as a click does, once and with its new value;
+    // setting the value it already has changes nothing.
+    void checkBoxSetByTheProgramRedraws() {
+        const auto clears = form_->Pic1.clearCount();
+        form_->XYZpolepointpermitCHK.setValue(ui::CheckBox::kChecked);
+        QCOMPARE(form_->Pic1.clearCount(), clears + 1);
+        QCOMPARE(form_->Pic1.drawnSinceClear().size(), std::size_t{108});
+        form_->XYZpolepointpermitCHK.setValue(ui::CheckBox::kChecked);
+        QCOMPARE(form_->Pic1.clearCount(), clears + 1);
+    }
+
+    void onlyALeftClickInsideRedraws_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QPoint>("release");
+        QTest::addColumn<bool>("redraws");
+        QTest::newRow("left, released inside") << int(Qt::LeftButton) << QPoint(10, 10) << true;
+        QTest::newRow("left, released outside") << int(Qt::LeftButton) << QPoint(-5, 10) << false;
+        QTest::newRow("middle button") << int(Qt::MiddleButton) << QPoint(10, 10) << false;
+    }
+
+    // A click on the picture is a left press and release, both inside it.
+    void onlyALeftClickInsideRedraws() {
+        QFETCH(int, button);
+        QFETCH(QPoint, release);
+        QFETCH(bool, redraws);
+        QWidget* surface = form_->Pic1.widget();
+        const auto clears = form_->Pic1.clearCount();
+        const auto pressed = static_cast<Qt::MouseButton>(button);
+        QTest::mousePress(surface, pressed, {}, QPoint(10, 10));
+        QTest::mouseRelease(surface, pressed, {}, release);
+        QCOMPARE(form_->Pic1.clearCount(), clears + (redraws ? 1 : 0));
     }
 
     void exitEndsTheProgram_data() {

@@ -9,7 +9,9 @@ Q_DECLARE_METATYPE(model::Rgb)
 
 namespace {
 
-constexpr model::ColourValue kWhite = 16777215;
+constexpr model::ColourValue kWhite = model::colourValue(255, 255, 255);
+// The tint of entry 0's red.
+constexpr model::ColourValue kLightRed = model::colourValue(255, 128, 128);
 
 QStringList texts(const ui::Form1& form) {
     QStringList all;
@@ -51,7 +53,7 @@ private slots:
         const QStringList first{"2", "5", "1"};
         const QStringList identity{"1", "0", "0", "0", "1", "0", "0", "0", "1"};
         QTest::newRow("corner, nothing near: entry 0")
-            << first << 0.0 << 0.0 << identity + first << 8421631;
+            << first << 0.0 << 0.0 << identity + first << kLightRed;
         QTest::newRow("centre: pole 50 over 51")
             << first << 3500.0 << 3500.0
             << QStringList{"0", "0", "0", "0", "1", "0", "0", "0", "0", "0", "5", "0"} << kWhite;
@@ -59,13 +61,13 @@ private slots:
             << first << 4639.0 << 3500.0
             << QStringList{"1", "0", "0", "0", "0", "0", "0", "0", "0", "2", "0", "0"} << kWhite;
         QTest::newRow("265 twips right of pole 48: outside")
-            << first << 4640.0 << 3500.0 << identity + first << 8421631;
+            << first << 4640.0 << 3500.0 << identity + first << kLightRed;
         QTest::newRow("negative zeros show as 0")
             << QStringList{"-2", "-5", "-1"} << 3500.0 << 3500.0
             << QStringList{"0", "0", "0", "0", "1", "0", "0", "0", "0", "0", "-5", "0"} << kWhite;
         QTest::newRow("fractions and exponents")
             << QStringList{"0.5", "1e20", "-1e-5"} << 0.0 << 0.0
-            << identity + QStringList{"0.5", "1E+20", "-1E-05"} << 8421631;
+            << identity + QStringList{"0.5", "1E+20", "-1E-05"} << kLightRed;
     }
 
     void pointerPicksTheNearestPoint() {

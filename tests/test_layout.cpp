@@ -160,10 +160,22 @@ private slots:
             QCOMPARE(label->palette().color(QPalette::WindowText), text);
             QCOMPARE(label->palette().color(QPalette::Window), QColor(255, 128, 128));
             QVERIFY(label->autoFillBackground());
-            QCOMPARE(form_->inXYZdushLBL[i].backColour(), 8421631);
+            QCOMPARE(form_->inXYZdushLBL[i].backColour(), model::colourValue(255, 128, 128));
         }
         const QImage picture = form_->Pic1.picture();
         QCOMPARE(picture.pixelColor(0, 0), QColor(0, 0, 0));
+    }
+
+    // A text wider than its box shows its beginning, not its end.
+    void longTextShowsItsBeginning() {
+        ui::TextBox& box = form_->DushXYZ[0];
+        box.setText("-123.456789012345");
+        auto* edit = qobject_cast<QLineEdit*>(box.widget());
+        const QImage shown = edit->grab().toImage();
+        edit->end(false);
+        QVERIFY2(edit->grab().toImage() != shown, "the whole text fits; it shows no part");
+        edit->home(false);
+        QCOMPARE(edit->grab().toImage(), shown);
     }
 
     void firstValues() {

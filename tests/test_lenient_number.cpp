@@ -51,6 +51,26 @@ private slots:
         COMPARE_EXACT(read, expected);
         QVERIFY(std::isfinite(read));
     }
+
+    // A text is read as what it says only when it is its number and nothing more.
+    void tellsWhetherTheTextIsItsNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("a number") << "-2.5e3" << true;
+        QTest::newRow("blanks around it") << " 4\t" << true;
+        QTest::newRow("a comma for a point") << "1,5" << false;
+        QTest::newRow("a typographic minus") << "\u22125" << false;
+        QTest::newRow("letters after it") << "3abc" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("beyond the range, read as 0") << "1e400" << false;
+        QTest::newRow("an e without digits") << "1e" << false;
+    }
+
+    void tellsWhetherTheTextIsItsNumber() {
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+        QCOMPARE(model::isWholeNumberText(text.toStdString()), whole);
+    }
 };
 
 QTEST_APPLESS_MAIN(LenientNumberTest)

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QScreen>
 #include <QtTest>
 
@@ -29,6 +30,15 @@ private slots:
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
         QTRY_VERIFY(redPixelsOfPointZero(form) >= 30);
+    }
+
+    // With no window manager to give it, the window takes the keyboard focus itself when it is
+    // shown, so that the first key press works without a click; the picture has it.
+    void windowTakesTheFocusWhenShown() {
+        ui::Form1 form;
+        QVERIFY(openAndWaitForFirstPicture(form));
+        QTRY_VERIFY(form.window.widget()->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), form.Pic1.widget());
     }
 
     // The picture survives the window being hidden and shown again.

@@ -12,9 +12,9 @@ using ui::DrawCall;
 
 namespace {
 
-constexpr model::ColourValue kRed = 255;
-constexpr model::ColourValue kWhite = 16777215;
-constexpr model::ColourValue kLineGrey = 4210752;
+constexpr model::ColourValue kRed = model::colourValue(255, 0, 0);
+constexpr model::ColourValue kWhite = model::colourValue(255, 255, 255);
+constexpr model::ColourValue kLineGrey = model::colourValue(64, 64, 64);
 constexpr view::PictureSwitches kDefaultSwitches{-400, 0, 1};
 
 int circles(const std::vector<DrawCall>& calls) {

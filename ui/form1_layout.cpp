@@ -4,6 +4,7 @@
 #include "model/colour.h"
 #include "model/number_text.h"
 #include "ui/form1.h"
+#include "ui/form1_design.h"
 #include "ui/toolkit/focus_order.h"
 
 namespace ui {
@@ -21,7 +22,6 @@ constexpr model::ColourValue kBoxTextColour = model::colourValue(40, 40, 40);
 constexpr model::ColourValue kLabelBackColour = model::colourValue(255, 128, 128);
 constexpr model::ColourValue kPictureBackColour = model::colourValue(0, 0, 0);
 
-constexpr std::array<double, 3> kFirstInput{2, 5, 1};
 constexpr std::array<const char*, 3> kAxisNames{"X", "Y", "Z"};
 constexpr char kLabelFirstLine[] = "in   out";
 constexpr char kLineBreak[] = "\r\n";
@@ -41,10 +41,6 @@ constexpr std::int16_t kZoomColumn = 11;
 constexpr std::int16_t kZoomCells = 8;
 constexpr double kRollButtonCells = 3.5;
 constexpr double kBottomButtonCells = 1.5;
-
-constexpr std::int16_t kZoomMinimum = -1000;
-constexpr std::int16_t kZoomMaximum = 100;
-constexpr std::int16_t kZoomStart = -400;
 
 constexpr std::array<const char*, 4> kRollCaptions{"Left &L", "Right &R", "Up &U", "Down &D"};
 

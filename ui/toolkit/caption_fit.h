@@ -2,11 +2,11 @@
 
 #include <QFont>
 #include <QObject>
+#include <QString>
 #include <functional>
 
 class QPainter;
 class QRect;
-class QString;
 class QWidget;
 
 namespace ui {
@@ -44,6 +44,9 @@ public:
     void refit();
     double scale() const { return scale_; }
     const QFont& font() const { return font_; }
+    QString caption() const { return caption_(); }
+    int room() const { return room_(); }
+    int flags() const { return flags_; }
     // Whether the caption fits as the widget's own painting draws it.
     bool fitsAsItIs() const { return scale_ == 1.0 && !shrunk_; }
 

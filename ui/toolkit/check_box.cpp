@@ -1,5 +1,6 @@
 #include "ui/toolkit/check_box.h"
 
+#include <QPalette>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -49,7 +50,14 @@ void FittingCheckBox::paintEvent(QPaintEvent* event) {
     }
 }
 
-CheckBox::CheckBox(Window& window, const std::string& name) : ControlOf(window, name) {}
+CheckBox::CheckBox(Window& window, const std::string& name) : ControlOf(window, name) {
+    // The box keeps the classic white ground and dark mark, which show on a window of any
+    // colour; the caption keeps the desktop's colours.
+    QPalette palette = widget()->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    widget()->setPalette(palette);
+}
 
 void CheckBox::setCaption(const std::string& caption) {
     widget()->setText(QString::fromStdString(caption));
@@ -57,8 +65,8 @@ void CheckBox::setCaption(const std::string& caption) {
     widget()->fit().refit();
 }
 
-double CheckBox::captionScale() const {
-    return widget()->fit().scale();
+const CaptionFit& CheckBox::captionFit() const {
+    return widget()->fit();
 }
 
 std::int16_t CheckBox::value() const {

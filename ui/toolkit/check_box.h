@@ -38,8 +38,8 @@ public:
     void setCaption(const std::string& caption);
     std::int16_t value() const;
     void setValue(std::int16_t value);
-    // Below 1 where the caption is wider than its room and drawn narrower to show whole.
-    double captionScale() const;
+    // How the caption is fitted to its room: the font it is drawn in and its narrowing.
+    const CaptionFit& captionFit() const;
 };
 
 }  // namespace ui

@@ -43,8 +43,8 @@ void Label::setCentred() {
     widget()->setAlignment(Qt::AlignCenter);
 }
 
-double Label::captionScale() const {
-    return widget()->fit().scale();
+const CaptionFit& Label::captionFit() const {
+    return widget()->fit();
 }
 
 }  // namespace ui

@@ -32,8 +32,8 @@ public:
     // A carriage return and line feed start a second line.
     void setText(const std::string& caption) override;
     void setCentred() override;
-    // Below 1 where the caption is wider than the label and drawn narrower to show whole.
-    double captionScale() const;
+    // How the caption is fitted to its room: the font it is drawn in and its narrowing.
+    const CaptionFit& captionFit() const;
 };
 
 }  // namespace ui

@@ -81,8 +81,8 @@ void PushButton::setCaption(const std::string& caption) {
     widget()->fit().refit();
 }
 
-double PushButton::captionScale() const {
-    return widget()->fit().scale();
+const CaptionFit& PushButton::captionFit() const {
+    return widget()->fit();
 }
 
 }  // namespace ui

@@ -36,8 +36,8 @@ public:
     PushButton(Window& window, const std::string& name);
 
     void setCaption(const std::string& caption);
-    // Below 1 where the caption is wider than its room and drawn narrower to show whole.
-    double captionScale() const;
+    // How the caption is fitted to its room: the font it is drawn in and its narrowing.
+    const CaptionFit& captionFit() const;
 };
 
 }  // namespace ui

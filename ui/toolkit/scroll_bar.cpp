@@ -30,6 +30,9 @@ ZoomBar::ZoomBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
     auto* style = new ThumbStyle;
     style->setParent(this);
     setStyle(style);
+    // The style's own light colours: a dark desktop palette would draw the thumb dark on a dark
+    // track.
+    setPalette(style->standardPalette());
 }
 
 void ZoomBar::paintEvent(QPaintEvent* event) {

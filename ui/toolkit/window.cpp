@@ -14,24 +14,24 @@
 namespace ui {
 namespace {
 
-// Room kept free for the frame's caption bar where the window has to be shown smaller; the
-// frame's sides are a pixel or two, or nothing.
+// Room kept free for the frame where the window has to be shown smaller: its caption bar
+// above, and a border of a pixel or two on the other sides.
 constexpr int kCaptionBarAllowance = 32;
+constexpr int kBorderAllowance = 2;
 
 constexpr Qt::WindowStates kSizesRefused = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 // The largest scale, at most 1, at which a client area of this many logical pixels and its
-// caption bar fit the screen's free area.
+// frame fit the screen's free area.
 double fitScale(double width, double height) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || width <= 0 || height <= 0) {
         return 1;
     }
     const QRect free = screen->availableGeometry();
-    if (width <= free.width() && height + kCaptionBarAllowance <= free.height()) {
-        return 1;
-    }
-    return std::min(free.width() / width, (free.height() - kCaptionBarAllowance) / height);
+    const double freeWidth = free.width() - 2 * kBorderAllowance;
+    const double freeHeight = free.height() - kCaptionBarAllowance - kBorderAllowance;
+    return std::min({1.0, freeWidth / width, freeHeight / height});
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+#include "benchmarks/bare_picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "benchmarks/window_design.h"
+#include "view/drawing_surface.h"
+
+namespace bench {
+namespace {
+
+constexpr qreal kThinnestPenPixels = 1;
+
+// The picture's calls turned into QPainter calls as they come, in logical pixels.
+class PainterSurface : public view::DrawingSurface {
+public:
+    PainterSurface(QPainter& painter, const QWidget& widget)
+        : painter_(painter),
+          rect_(widget.rect()),
+          dpi_(widget.logicalDpiX()),
+          // One logical pixel wide in whole device pixels, as our picture draws its outlines.
+          penWidth_(std::max(kThinnestPenPixels, std::round(widget.devicePixelRatioF()))) {}
+
+    void clear() override { painter_.fillRect(rect_, Qt::black); }
+    float outerWidth() const override { return static_cast<float>(kPictureSideTwips); }
+    float outerHeight() const override { return static_cast<float>(kPictureSideTwips); }
+
+    void circle(float x, float y, float radius, model::ColourValue colour) override {
+        painter_.setPen(pen(colour));
+        const qreal r = pixels(radius);
+        painter_.drawEllipse(QPointF(pixels(x), pixels(y)), r, r);
+    }
+
+    void line(float x1, float y1, float x2, float y2, model::ColourValue colour) override {
+        painter_.setPen(pen(colour));
+        painter_.drawLine(QPointF(pixels(x1), pixels(y1)), QPointF(pixels(x2), pixels(y2)));
+    }
+
+private:
+    qreal pixels(float twips) const { return twips * dpi_ / kTwipsPerInch; }
+
+    QPen pen(model::ColourValue colour) const {
+        QPen pen(QColor(model::redOf(colour), model::greenOf(colour), model::blueOf(colour)));
+        pen.setCosmetic(true);
+        pen.setWidthF(penWidth_);
+        return pen;
+    }
+
+    QPainter& painter_;
+    QRect rect_;
+    double dpi_;
+    qreal penWidth_;
+};
+
+}  // namespace
+
+BarePicture::BarePicture(model::SceneState& scene, QWidget* parent)
+    : QWidget(parent), scene_(scene) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BarePicture::setSwitches(const view::PictureSwitches& switches) {
+    switches_ = switches;
+    update();
+}
+
+void BarePicture::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    PainterSurface surface(painter, *this);
+    view::drawPicture(scene_, surface, switches_);
+}
+
+void BarePicture::mouseMoveEvent(QMouseEvent* event) {
+    emit pointerMoved(event->position());
+}
+
+}  // namespace bench

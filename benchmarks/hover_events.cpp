@@ -1,0 +1,177 @@
+#include "benchmarks/hover_events.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+
+#include "benchmarks/window_design.h"
+#include "benchmarks/window_under_test.h"
+#include "model/operation_table.h"
+#include "view/inspection.h"
+
+namespace bench {
+namespace {
+
+constexpr int kWarmUpMoves = 3;
+// Where the pointer rests to and fro in the hover that stays on one point.
+const QPoint kOnePixelAside(1, 0);
+
+// A place the pointer moves to, in logical pixels of the picture, and what the window must
+// show once it is there.
+struct PointerStop {
+    QPoint at;
+    view::Inspection shown;
+};
+
+// What the window shows for the pointer at `at`, found as the window itself finds it.
+view::Inspection inspectionAt(const WindowUnderTest& window, QPoint at) {
+    const double dpi = window.picture->logicalDpiX();
+    return view::inspectPoint(window.scene(), static_cast<float>(kPictureSideTwips),
+                              static_cast<float>(at.x() * kTwipsPerInch / dpi),
+                              static_cast<float>(at.y() * kTwipsPerInch / dpi));
+}
+
+// Every drawn point, in index order, that the pointer picks on the pixel where it is drawn.
+std::vector<PointerStop> tourOfPoints(const WindowUnderTest& window) {
+    const model::SceneState& scene = window.scene();
+    const double dpi = window.picture->logicalDpiX();
+    std::vector<PointerStop> tour;
+    for (int i = 0; i < model::kFirstPoleEntry; ++i) {
+        const QPoint at(static_cast<int>(std::lround(scene.ScreenX[i] * dpi / kTwipsPerInch)),
+                        static_cast<int>(std::lround(scene.ScreenY[i] * dpi / kTwipsPerInch)));
+        if (!window.picture->rect().contains(at)) {
+            continue;
+        }
+        const view::Inspection shown = inspectionAt(window, at);
+        if (shown.entry == i) {
+            tour.push_back({at, shown});
+        }
+    }
+    return tour;
+}
+
+QString textOf(const view::Inspection& shown, int k) {
+    return QString::fromStdString(k < model::kMatrixElements
+                                      ? shown.matrixTexts[k]
+                                      : shown.imageTexts[k - model::kMatrixElements]);
+}
+
+// What is wrong with the boxes and labels for `shown`, or empty.
+QString showing(const WindowUnderTest& window, const view::Inspection& shown) {
+    for (int k = 0; k < kShownTexts; ++k) {
+        if (window.shownTexts[k]->text() != textOf(shown, k)) {
+            return QString("%1 box %2 shows \"%3\" instead of \"%4\"")
+                .arg(window.name)
+                .arg(k)
+                .arg(window.shownTexts[k]->text(), textOf(shown, k));
+        }
+    }
+    for (const QLabel* label : window.labels) {
+        if (label->palette().color(QPalette::Window) != qColourOf(shown.tint)) {
+            return QString("%1 label is not in the point's tint").arg(window.name);
+        }
+    }
+    return {};
+}
+
+class HoverToAnotherPoint : public UserEvent {
+public:
+    const char* id() const override { return "hover_another"; }
+
+    QString warmUp(const WindowUnderTest& window) override {
+        tour_ = tourOfPoints(window);
+        if (tour_.size() < 2) {
+            return "fewer than two points to move between";
+        }
+        for (int k = -kWarmUpMoves; k < 0; ++k) {
+            perform(window, k);
+        }
+        return {};
+    }
+
+    QWidget* focusDuring(const WindowUnderTest& window) const override { return window.picture; }
+
+    std::vector<QWidget*> mustRepaint(const WindowUnderTest& window, int k) override {
+        const view::Inspection& before = stop(k - 1).shown;
+        const view::Inspection& after = stop(k).shown;
+        std::vector<QWidget*> changed;
+        for (int j = 0; j < kShownTexts; ++j) {
+            if (textOf(before, j) != textOf(after, j)) {
+                changed.push_back(window.shownTexts[j]);
+            }
+        }
+        if (before.tint != after.tint) {
+            changed.insert(changed.end(), window.labels.begin(), window.labels.end());
+        }
+        return changed;
+    }
+
+    void perform(const WindowUnderTest& window, int k) override {
+        QTest::mouseMove(window.picture, stop(k).at);
+    }
+
+    QString check(const WindowUnderTest& window, int k) const override {
+        return showing(window, stop(k).shown);
+    }
+
+private:
+    // The stops in a ring, the warm-up moves counted before the first.
+    const PointerStop& stop(int k) const {
+        const int count = static_cast<int>(tour_.size());
+        return tour_[static_cast<std::size_t>(((k % count) + count) % count)];
+    }
+
+    std::vector<PointerStop> tour_;
+};
+
+class HoverStayingOnOnePoint : public UserEvent {
+public:
+    const char* id() const override { return "hover_same"; }
+
+    QString warmUp(const WindowUnderTest& window) override {
+        const std::vector<PointerStop> tour = tourOfPoints(window);
+        const auto stays =
+            std::find_if(tour.begin(), tour.end(), [&window](const PointerStop& stop) {
+                return inspectionAt(window, stop.at + kOnePixelAside).entry == stop.shown.entry;
+            });
+        if (stays == tour.end()) {
+            return "no point stays the nearest one pixel aside";
+        }
+        stop_ = *stays;
+        for (int k = -kWarmUpMoves; k < 0; ++k) {
+            perform(window, k);
+        }
+        return {};
+    }
+
+    QWidget* focusDuring(const WindowUnderTest& window) const override { return window.picture; }
+
+    std::vector<QWidget*> mustRepaint(const WindowUnderTest& /*window*/, int /*k*/) override {
+        return {};
+    }
+
+    void perform(const WindowUnderTest& window, int k) override {
+        QTest::mouseMove(window.picture, k % 2 == 0 ? stop_.at + kOnePixelAside : stop_.at);
+    }
+
+    QString check(const WindowUnderTest& window, int /*k*/) const override {
+        return showing(window, stop_.shown);
+    }
+
+private:
+    PointerStop stop_{};
+};
+
+}  // namespace
+
+std::unique_ptr<UserEvent> hoverToAnotherPoint() {
+    return std::make_unique<HoverToAnotherPoint>();
+}
+
+std::unique_ptr<UserEvent> hoverStayingOnOnePoint() {
+    return std::make_unique<HoverStayingOnOnePoint>();
+}
+
+}  // namespace bench

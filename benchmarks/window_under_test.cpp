@@ -1,0 +1,86 @@
+#include "benchmarks/window_under_test.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "benchmarks/bare_picture.h"
+#include "benchmarks/bare_window.h"
+#include "benchmarks/window_design.h"
+#include "ui/form1.h"
+
+namespace bench {
+namespace {
+
+constexpr double kHalfCell = 0.5;
+
+// The widget of the window's client area at the middle of a cell of its grid.
+template <typename Kind>
+Kind* widgetInCell(QWidget* window, int column, int row, QString& problem) {
+    const double pixelsPerCell = kCellTwips * window->logicalDpiX() / kTwipsPerInch;
+    const QPoint middle((column + kHalfCell) * pixelsPerCell, (row + kHalfCell) * pixelsPerCell);
+    auto* found = qobject_cast<Kind*>(window->childAt(middle));
+    if (found == nullptr && problem.isEmpty()) {
+        problem = QString("no %1 in cell %2, %3 of our window")
+                      .arg(Kind::staticMetaObject.className())
+                      .arg(column)
+                      .arg(row);
+    }
+    return found;
+}
+
+template <typename Kind>
+Kind* control(QWidget* widget, const char* name, QString& problem) {
+    auto* found = qobject_cast<Kind*>(widget);
+    if (found == nullptr && problem.isEmpty()) {
+        problem = QString("our %1 is not a %2").arg(name, Kind::staticMetaObject.className());
+    }
+    return found;
+}
+
+}  // namespace
+
+WindowUnderTest oursUnderTest(ui::Form1& form, QString& problem) {
+    WindowUnderTest ours;
+    ours.name = "ours";
+    ours.window = form.window.widget();
+    ours.picture = form.Pic1.widget();
+    ours.rollLeft = form.RollBTN[0].widget();
+    ours.zoom = control<QScrollBar>(form.ZoomHSB.widget(), "zoom bar", problem);
+    ours.lines = control<QCheckBox>(form.LinePermitCHK.widget(), "line check box", problem);
+    for (int k = 0; k < model::kMatrixElements; ++k) {
+        ours.shownTexts[k] =
+            widgetInCell<QLineEdit>(ours.window, k % kMatrixColumns, k / kMatrixColumns, problem);
+    }
+    for (int i = 0; i < model::kDimensions; ++i) {
+        ours.shownTexts[model::kMatrixElements + i] =
+            widgetInCell<QLineEdit>(ours.window, kImageColumn, kFirstInputRow + i, problem);
+        ours.labels[i] =
+            widgetInCell<QLabel>(ours.window, kLabelColumn, kFirstInputRow + i, problem);
+    }
+    ours.scene = [&form]() -> const model::SceneState& { return form.sceneState(); };
+    return ours;
+}
+
+WindowUnderTest bareUnderTest(BareWindow& bare) {
+    WindowUnderTest under;
+    under.name = "bare";
+    under.window = &bare;
+    under.picture = bare.picture;
+    under.rollLeft = bare.roll[0];
+    under.zoom = bare.zoom;
+    under.lines = bare.lines;
+    for (int k = 0; k < model::kMatrixElements; ++k) {
+        under.shownTexts[k] = bare.matrix[k];
+    }
+    for (int i = 0; i < model::kDimensions; ++i) {
+        under.shownTexts[model::kMatrixElements + i] = bare.image[i];
+        under.labels[i] = bare.labels[i];
+    }
+    under.scene = [&bare]() -> const model::SceneState& { return bare.scene(); };
+    return under;
+}
+
+}  // namespace bench

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "model/scene_state.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+class QWidget;
+
+namespace ui {
+class Form1;
+}
+
+namespace bench {
+
+class BareWindow;
+
+// The twelve boxes an inspection fills: the nine of the matrix row by row, then the three of
+// the image.
+inline constexpr int kShownTexts = model::kMatrixElements + model::kDimensions;
+
+// The widgets of one window that the measured events drive and read, ours or the bare one,
+// so that both go through the same steps.
+struct WindowUnderTest {
+    QString name;
+    QWidget* window = nullptr;
+    QWidget* picture = nullptr;
+    QWidget* rollLeft = nullptr;
+    QScrollBar* zoom = nullptr;
+    QCheckBox* lines = nullptr;
+    std::array<QLineEdit*, kShownTexts> shownTexts{};
+    std::array<QLabel*, model::kDimensions> labels{};
+    std::function<const model::SceneState&()> scene;
+};
+
+// Ours, through the window's controls; the boxes and labels are found where the window's
+// design places them. Empty `problem` when every widget was found as the kind it should be.
+WindowUnderTest oursUnderTest(ui::Form1& form, QString& problem);
+WindowUnderTest bareUnderTest(BareWindow& bare);
+
+}  // namespace bench

@@ -1,0 +1,57 @@
+#include <QtTest>
+
+#include "form_fixture.h"
+#include "scene_fixture.h"
+#include "ui/start_scene.h"
+#include "view/rotation.h"
+
+// The window opened with options from its command line shows their scene in its first
+// picture, as if a user had set the controls, with the turns after it.
+class StartOptionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void defaultsLeaveTheWindowAsItOpens() {
+        ui::Form1 form;
+        form.open();
+        ui::applyStartOptions(form, ui::StartOptions{});
+        QVERIFY(QTest::qWaitFor([&form] { return form.sceneState().InitPending == 0; }));
+        QCOMPARE(form.sceneState().InVec, (model::Vec3{2, 5, 1}));
+        QCOMPARE(form.ZoomHSB.value(), std::int16_t{-400});
+        QCOMPARE(form.LinePermitCHK.value(), std::int16_t{1});
+        QCOMPARE(form.XYZpolepointpermitCHK.value(), std::int16_t{0});
+        QCOMPARE(form.sceneState().OrbitPoint[0], (model::Vec3{2, 5, 1}));
+    }
+
+    void everyOptionSetsItsControl() {
+        ui::StartOptions options;
+        options.vector = {"-3", "0", "1x"};
+        options.zoom = -250;
+        options.poles = true;
+        options.noLines = true;
+        options.turns = "RRUL";
+        ui::Form1 form;
+        form.open();
+        ui::applyStartOptions(form, options);
+        const auto clears = form.Pic1.clearCount();
+        QVERIFY(QTest::qWaitFor([&form] { return form.sceneState().InitPending == 0; }));
+        QCOMPARE(form.inXYZ[2].text(), std::string("1x"));
+        QCOMPARE(form.sceneState().InVec, (model::Vec3{-3, 0, 1}));
+        QCOMPARE(form.ZoomHSB.value(), std::int16_t{-250});
+        QCOMPARE(form.XYZpolepointpermitCHK.value(), std::int16_t{1});
+        QCOMPARE(form.LinePermitCHK.value(), std::int16_t{0});
+        // The first picture, then one picture for each turn, in order.
+        QTRY_COMPARE(form.Pic1.clearCount(), clears + 1 + 2 * options.turns.size());
+        model::SceneState expected = sceneWithOrbit({-3, 0, 1});
+        for (std::int16_t button :
+             {view::kRollRight, view::kRollRight, view::kRollUp, view::kRollLeft}) {
+            view::turnView(expected, button);
+        }
+        QCOMPARE(form.sceneState().OrbitPoint, expected.OrbitPoint);
+        // Poles shown, lines hidden: 54 circles and nothing else.
+        QCOMPARE(form.Pic1.drawnSinceClear().size(), std::size_t{54});
+    }
+};
+
+QTEST_MAIN(StartOptionsTest)
+#include "test_start_options.moc"

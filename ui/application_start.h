@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+namespace ui {
+
+// Creates the application object on the platform that the environment chooses. When that
+// platform cannot start, as without a display, it prints one line saying so and how to choose
+// one, and ends the program with exit code 1 instead of Qt's abort. The platform's warnings
+// while it starts are passed on only when it does start.
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
+
+// Chooses the platform that needs no display, for a run that opens no window.
+void chooseOffscreenPlatform();
+
+}  // namespace ui

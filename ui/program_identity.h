@@ -1,0 +1,12 @@
+#pragma once
+
+namespace ui {
+
+// The name the program is installed and called by.
+inline constexpr char kProgramName[] = "tessivane";
+// The project's version, and the id that names its desktop entry, icon and metainfo alike;
+// both are set once in the top CMakeLists.txt.
+inline constexpr char kProgramVersion[] = TESSIVANE_VERSION;
+inline constexpr char kApplicationId[] = TESSIVANE_APP_ID;
+
+}  // namespace ui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace ui {
+
+// The letters of --turn, each at the index of the roll button it presses: Left, Right, Up,
+// Down.
+inline constexpr char kTurnLetters[] = "LRUD";
+
+// The file formats a picture is written in, chosen by the file's extension.
+enum class PictureFormat { Png, Svg, Pdf };
+
+// Where --export writes the picture, and in which format.
+struct ExportTarget {
+    std::string file;  // as given on the command line, in UTF-8
+    PictureFormat format = PictureFormat::Png;
+
+    bool operator==(const ExportTarget&) const = default;
+};
+
+// What the command line asks of this run. The defaults open the window as it always opens.
+struct StartOptions {
+    // The texts for the three input boxes, unchanged: they are read as the boxes read what is
+    // typed into them.
+    std::optional<std::array<std::string, 3>> vector;
+    // The zoom bar's first value, within the bar's range.
+    std::optional<std::int16_t> zoom;
+    bool poles = false;
+    bool noLines = false;
+    // Presses of the roll buttons after the first picture, one upper-case letter each:
+    // L, R, U or D.
+    std::string turns;
+    // Draw the picture into this file and exit, with no window.
+    std::optional<ExportTarget> exportTo;
+    // The device pixel ratio of a PNG export; 1 unless a PNG export asks for another.
+    double scale = 1;
+    // Print the table of the vector's images and exit, with no window.
+    bool table = false;
+
+    bool operator==(const StartOptions&) const = default;
+};
+
+}  // namespace ui
