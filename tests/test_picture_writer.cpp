@@ -21,8 +21,9 @@
 
 namespace {
 
-// The picture is 7000 twips square, 1440 twips to the inch.
-constexpr double kPictureInches = 7000.0 / 1440;
+// The picture is 7000 twips square.
+constexpr double kPictureTwips = 7000;
+constexpr double kPictureInches = kPictureTwips / ui::kTwipsPerInch;
 constexpr double kMillimetresPerInch = 25.4;
 constexpr double kPointsPerInch = 72;
 // Physical sizes are written to a thousandth of their unit.
@@ -43,14 +44,14 @@ std::optional<QImage> renderSvg(const QString& path, const QSize& size, double r
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    const double side = ui::twipsToPixels(7000) * ratio;
+    const double side = ui::twipsToPixels(kPictureTwips) * ratio;
     renderer.render(&painter, QRectF(0, 0, side, side));
     return image;
 }
 
 std::optional<QImage> renderPdf(const QString& path, const QString& folder, double ratio) {
     const QString prefix = folder + "/rendered";
-    const double dpi = ui::twipsToPixels(1440) * ratio;
+    const double dpi = ui::twipsToPixels(ui::kTwipsPerInch) * ratio;
     QProcess pdftoppm;
     pdftoppm.start(qEnvironmentVariable("TESSIVANE_PDFTOPPM"),
                    {"-r", QString::number(dpi), "-png", "-singlefile", path, prefix});
@@ -93,7 +94,16 @@ std::optional<QSizeF> physicalSize(const QString& path) {
                   box.captured(2).toDouble() / kPointsPerInch);
 }
 
-// Lowers the largest file size this process may write for as long as it lives.
+// A write that is to fail: where, the old file put there first (none where empty), how it is
+// made to fail, and what the message says of why.
+struct FailedWrite {
+    QString target;  // in the test's folder
+    QString oldFile;
+    QString how;
+    QString reason;
+};
+
+// Lowers the largest file size this process may write, while it lives.
 class FullDisk {
 public:
     FullDisk() {
@@ -116,6 +126,8 @@ private:
 };
 
 }  // namespace
+
+Q_DECLARE_METATYPE(FailedWrite)
 
 // The files the window's picture is written to, as "Save Picture As…" and the command line
 // write them, on the real window.
@@ -195,9 +207,8 @@ private slots:
         QVERIFY(std::abs(rendered->height() - shown.height()) <= 1);
         // The window rounds the picture to whole pixels; the drawing keeps its exact size, which
         // covers only part of the last row and column.
-        const int covered = static_cast<int>(ui::twipsToPixels(7000) * ratio);
-        const QString fault =
-            inkFault(shown.copy(0, 0, covered, covered), *rendered, kInkReach);
+        const int covered = static_cast<int>(ui::twipsToPixels(kPictureTwips) * ratio);
+        const QString fault = inkFault(shown.copy(0, 0, covered, covered), *rendered, kInkReach);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
@@ -221,51 +232,26 @@ private slots:
     }
 
     void failedWriteLeavesTheOldFile_data() {
-        QTest::addColumn<QString>("target");   // in the test's folder
-        QTest::addColumn<QString>("oldFile");  // put there first; none where empty
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("reason");  // in the message
-        QTest::newRow("missing folder") << "missing/picture.png"
-                                        << ""
-                                        << ""
-                                        << "No such file";
-        QTest::newRow("folder is a file") << "file/picture.svg"
-                                          << "file"
-                                          << ""
-                                          << "Not a directory";
-        QTest::newRow("read-only folder") << "locked/picture.pdf"
-                                          << "locked/picture.pdf"
-                                          << "read-only"
-                                          << "Permission denied";
-        QTest::newRow("full disk, png") << "picture.png"
-                                        << "picture.png"
-                                        << "full"
-                                        << "large";
-        QTest::newRow("full disk, svg") << "picture.svg"
-                                        << "picture.svg"
-                                        << "full"
-                                        << "large";
-        QTest::newRow("full disk, pdf") << "picture.pdf"
-                                        << "picture.pdf"
-                                        << "full"
-                                        << "large";
-        QTest::newRow("/dev/full") << "full.png"
-                                   << ""
-                                   << "/dev/full"
-                                   << "No space left";
-        QTest::newRow("unknown extension") << "picture.jpg"
-                                           << "picture.jpg"
-                                           << ""
-                                           << ".png, .svg or .pdf";
+        QTest::addColumn<FailedWrite>("write");
+        QTest::newRow("missing folder")
+            << FailedWrite{"missing/picture.png", "", "", "No such file"};
+        QTest::newRow("folder is a file")
+            << FailedWrite{"file/picture.svg", "file", "", "Not a directory"};
+        QTest::newRow("read-only folder") << FailedWrite{"locked/picture.pdf", "locked/picture.pdf",
+                                                         "read-only", "Permission denied"};
+        QTest::newRow("full disk, png") << FailedWrite{"a.png", "a.png", "full", "too large"};
+        QTest::newRow("full disk, svg") << FailedWrite{"a.svg", "a.svg", "full", "too large"};
+        QTest::newRow("full disk, pdf") << FailedWrite{"a.pdf", "a.pdf", "full", "too large"};
+        QTest::newRow("/dev/full") << FailedWrite{"full.png", "", "/dev/full", "No space left"};
+        QTest::newRow("unknown extension")
+            << FailedWrite{"a.jpg", "a.jpg", "", ".png, .svg or .pdf"};
     }
 
     // A write that fails says why in one line naming the file, and leaves every byte of an old
     // file and no half-written one behind.
     void failedWriteLeavesTheOldFile() {
-        QFETCH(QString, target);
-        QFETCH(QString, oldFile);
-        QFETCH(QString, how);
-        QFETCH(QString, reason);
+        QFETCH(FailedWrite, write);
+        const auto& [target, oldFile, how, reason] = write;
         const QString path = folder_->filePath(target);
         const QString targetFolder = QFileInfo(path).path();
         if (how == "read-only") {
