@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
+ensure_packages "${TEST_PACKAGES[@]}"
 
 # A smoke run; scripts/fuzz.sh runs longer by hand.
 readonly FUZZ_SMOKE_SECONDS=20

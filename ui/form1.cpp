@@ -27,10 +27,12 @@ Form1::Form1()
       LinePermitCHK(window, "LinePermitCHK"),
       ZoomHSB(window, "ZoomHSB"),
       XYZreflexBTN(window, "XYZreflexBTN"),
-      ExitBTN(window, "ExitBTN") {
+      ExitBTN(window, "ExitBTN"),
+      PictureMNU(window.widget()) {
     designFocusOrder();
     designAccessibleNames();
     designIcon();
+    designCommands();
     bindEvents();
 }
 
@@ -45,6 +47,13 @@ void Form1::bindEvents() {
     connect(ExitBTN.widget(), PushButton::click, this, &Form1::ExitBTN_Click);
     RollBTN.connect(PushButton::click, this, &Form1::RollBTN_Click);
     connect(Pic1.widget(), PictureBox::mouseMove, this, &Form1::Pic1_MouseMove);
+    connect(Pic1.widget(), PictureBox::contextMenu, this, &Form1::Pic1_ContextMenu);
+    connect(Pic1.widget(), PictureBox::keyDown, this, &Form1::Pic1_KeyDown);
+    connect(Pic1.widget(), PictureBox::wheel, this, &Form1::Pic1_Wheel);
+    inXYZ.connect(TextBox::enterPressed, this, &Form1::inXYZ_Enter);
+    connect(ZoomHSB.widget(), ScrollBar::change, this, &Form1::ZoomHSB_ShowScale);
+    connect(&SavePictureMNU, &QAction::triggered, this, &Form1::SavePictureMNU_Click);
+    connect(&CopyPictureMNU, &QAction::triggered, this, &Form1::CopyPictureMNU_Click);
 }
 
 void Form1::open() {

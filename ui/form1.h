@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QAction>
+#include <QMenu>
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "model/scene_state.h"
 #include "ui/toolkit/check_box.h"
@@ -52,11 +57,27 @@ public:
     void RollBTN_Click(std::int16_t index);
     void Pic1_MouseMove(std::int16_t key, std::int16_t shift, float X, float Y);
 
+    // The commands around the design's controls: the picture's menu, its wheel and keys, the
+    // input boxes' Return and the zoom bar's tip.
+    void Pic1_ContextMenu(const QPoint& at);
+    void Pic1_KeyDown(int key);
+    void Pic1_Wheel(std::int16_t notches);
+    void inXYZ_Enter(std::int16_t index);
+    void ZoomHSB_ShowScale();
+    void SavePictureMNU_Click();
+    void CopyPictureMNU_Click();
+
+    // Asks where to save the picture, nothing when the user cancels: a file dialog, unless
+    // something else is put in its place.
+    std::function<std::optional<std::string>()> askPicturePath;
+
 private:
     void designFocusOrder();
     void designAccessibleNames();
     void designIcon();
+    void designCommands();
     void bindEvents();
+    void stepZoom(int notches);
 
     model::SceneState state_;
 
@@ -76,6 +97,14 @@ public:
     PushButton ExitBTN;
     // Enabled, with no interval: it ticks only once the load gives it one.
     QTimer TimerForPic1Init;
+    // The picture's context menu and its commands; Ctrl+S saves from anywhere in the window.
+    QAction SavePictureMNU;
+    QAction CopyPictureMNU;
+    QMenu PictureMNU;
+
+private:
+    // Where the last picture was saved, for the next save to start from.
+    std::string lastPicturePath_;
 };
 
 }  // namespace ui

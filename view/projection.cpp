@@ -12,7 +12,7 @@ Projection::Projection(double degToRad, int zoomValue, double width, double heig
       sinX_(std::sin(kAxisAngleX * degToRad)),
       sinY_(std::sin(kAxisAngleY * degToRad)),
       sinZ_(std::sin(kAxisAngleZ * degToRad)),
-      zoom_(std::pow(kZoomBase, zoomValue / kZoomDivisor)),
+      zoom_(zoomScale(zoomValue)),
       width_(width),
       height_(height) {}
 

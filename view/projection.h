@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/scene_state.h"
+#include "view/zoom_scale.h"
 
 namespace view {
 
@@ -15,10 +16,6 @@ inline constexpr double kAxisAngleZ = 90;
 inline constexpr double kWeightX = 1;
 inline constexpr double kWeightY = 0;
 inline constexpr double kWeightZ = 1;
-
-// The zoom bar's value V scales the picture by 2^(V / 100) about the centre.
-inline constexpr double kZoomBase = 2;
-inline constexpr double kZoomDivisor = 100;
 
 inline constexpr double kCentreFraction = 0.5;
 

@@ -1,6 +1,8 @@
 #include "ui/toolkit/control.h"
 
+#include <QCursor>
 #include <QString>
+#include <QToolTip>
 #include <QWidget>
 
 #include "ui/toolkit/twips.h"
@@ -41,6 +43,14 @@ void Control::setBounds(double left, double top, double width, double height) {
 
 void Control::setAccessibleName(const std::string& name) {
     widget_->setAccessibleName(QString::fromStdString(name));
+}
+
+void Control::setToolTip(const std::string& tip) {
+    const QString text = QString::fromStdString(tip);
+    if (QToolTip::isVisible() && QToolTip::text() == widget_->toolTip() && widget_->underMouse()) {
+        QToolTip::showText(QCursor::pos(), text, widget_);
+    }
+    widget_->setToolTip(text);
 }
 
 // The full geometry every time: a widget that was only moved is resized by Qt when shown.

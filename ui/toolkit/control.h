@@ -29,6 +29,8 @@ public:
 
     // The name assistive technology reads out for the control.
     void setAccessibleName(const std::string& name);
+    // The tip shown while the pointer rests on the control; a tip already on show follows.
+    void setToolTip(const std::string& tip);
 
     QWidget* widget() const { return widget_; }
 

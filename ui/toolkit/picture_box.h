@@ -21,10 +21,14 @@ class PictureBox : public ControlOf<SurfaceWidget>, public view::DrawingSurface 
 public:
     static constexpr auto click = &SurfaceWidget::clicked;
     static constexpr auto mouseMove = &SurfaceWidget::mouseMoved;
+    static constexpr auto contextMenu = &SurfaceWidget::contextMenuRequested;
+    static constexpr auto keyDown = &SurfaceWidget::keyPressed;
+    static constexpr auto wheel = &SurfaceWidget::wheelTurned;
 
     PictureBox(Window& window, const std::string& name);
 
     void setBackColour(model::ColourValue colour);
+    model::ColourValue backColour() const { return widget()->background(); }
 
     void clear() override;
     float outerWidth() const override;

@@ -7,6 +7,7 @@
 
 #include "model/colour.h"
 #include "ui/toolkit/draw_call.h"
+#include "ui/toolkit/wheel_notches.h"
 
 namespace ui {
 
@@ -27,6 +28,7 @@ public:
     explicit SurfaceWidget(QWidget* parent);
 
     void setBackground(model::ColourValue colour);
+    model::ColourValue background() const { return background_; }
     void clear();
     void add(const DrawCall& call);
     const std::vector<DrawCall>& calls() const { return calls_; }
@@ -39,12 +41,24 @@ signals:
     void clicked();
     // Buttons and modifiers as above; the position in twips from the top-left corner.
     void mouseMoved(std::int16_t buttons, std::int16_t modifiers, float x, float y);
+    // The right button, the Menu key or Shift+F10 asks for the context menu at `at`, in the
+    // surface's pixels: where the pointer is, or the centre when it came from the keyboard.
+    void contextMenuRequested(const QPoint& at);
+    // A key pressed while the surface has the focus, as Qt names it; the key goes on to the
+    // window as any key a widget does not use.
+    void keyPressed(int key);
+    // Whole notches of the wheel over the surface, forward positive.
+    void wheelTurned(std::int16_t notches);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The rest of the input, in surface_input.cpp.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void render();
@@ -59,6 +73,7 @@ private:
     bool stale_ = true;
     bool repaintRequested_ = false;
     bool pressed_ = false;
+    WheelNotches wheel_;
 };
 
 }  // namespace ui

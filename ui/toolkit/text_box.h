@@ -11,6 +11,9 @@ namespace ui {
 // A single-line, editable text box.
 class TextBox : public ControlOf<QLineEdit, TextControl> {
 public:
+    // Return or Enter while the box has the focus.
+    static constexpr auto enterPressed = &QLineEdit::returnPressed;
+
     TextBox(Window& window, const std::string& name);
 
     // The current text as typed.

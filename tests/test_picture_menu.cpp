@@ -1,0 +1,211 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "form_fixture.h"
+#include "ui/toolkit/picture_writer.h"
+
+namespace {
+
+// A point of the picture away from every circle, in its own pixels.
+const QPoint kOnThePicture(40, 30);
+const QStringList kMenuCaptions{"Save Picture As\u2026", "Copy Picture"};
+
+QMenu* openMenu() {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QStringList captionsOf(const QMenu& menu) {
+    QStringList captions;
+    for (const QAction* action : menu.actions()) {
+        captions.append(action->text().remove('&'));
+    }
+    return captions;
+}
+
+QAction* actionOf(const QMenu& menu, const QString& caption) {
+    for (QAction* action : menu.actions()) {
+        if (action->text().remove('&') == caption) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// The picture's context menu, its save and copy, and Ctrl+S, on the real window.
+class PictureMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form_ = std::make_unique<ui::Form1>();
+        QVERIFY(openAndWaitForFirstPicture(*form_));
+        QVERIFY(activate(*form_));
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+        asked_ = 0;
+        form_->askPicturePath = [this]() -> std::optional<std::string> {
+            ++asked_;
+            return chosenPath_;
+        };
+    }
+
+    void cleanup() {
+        if (QMenu* menu = openMenu()) {
+            menu->close();
+        }
+        form_.reset();
+        folder_.reset();
+    }
+
+    void menuOpensOnThePicture_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("right button") << "right button";
+        QTest::newRow("Menu key") << "Menu key";
+        QTest::newRow("Shift+F10") << "Shift+F10";
+    }
+
+    // The right button opens the menu where it is pressed, without redrawing as a click does;
+    // the keyboard opens it at the centre of the picture.
+    void menuOpensOnThePicture() {
+        QFETCH(QString, how);
+        QWidget* picture = form_->Pic1.widget();
+        const auto clears = form_->Pic1.clearCount();
+        QPoint expected = picture->mapToGlobal(picture->rect().center());
+        if (how == "right button") {
+            QWindow* window = form_->window.widget()->windowHandle();
+            const QPoint at = picture->mapTo(form_->window.widget(), kOnThePicture);
+            QTest::mousePress(window, Qt::RightButton, {}, at);
+            QTest::mouseRelease(window, Qt::RightButton, {}, at);
+            expected = picture->mapToGlobal(kOnThePicture);
+        } else {
+            picture->setFocus();
+            QTest::keyClick(picture, how == "Menu key" ? Qt::Key_Menu : Qt::Key_F10,
+                            how == "Menu key" ? Qt::NoModifier : Qt::ShiftModifier);
+        }
+        QTRY_VERIFY(openMenu() != nullptr);
+        QCOMPARE(captionsOf(*openMenu()), kMenuCaptions);
+        QCOMPARE(openMenu()->pos(), expected);
+        QCOMPARE(form_->Pic1.clearCount(), clears);
+    }
+
+    void saveWritesTheChosenFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("PNG") << "picture.png";
+        QTest::newRow("SVG") << "picture.svg";
+        QTest::newRow("PDF") << "picture.pdf";
+    }
+
+    // "Save Picture As…" writes the file chosen, a PNG with the pixels the window shows.
+    void saveWritesTheChosenFile() {
+        QFETCH(QString, name);
+        const QString path = folder_->filePath(name);
+        chosenPath_ = path.toStdString();
+        QTest::keyClick(form_->Pic1.widget(), Qt::Key_Menu);
+        QTRY_VERIFY(openMenu() != nullptr);
+        actionOf(*openMenu(), kMenuCaptions[0])->trigger();
+        QCOMPARE(asked_, 1);
+        if (name.endsWith(".png")) {
+            QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32),
+                     form_->Pic1.picture().convertToFormat(QImage::Format_RGB32));
+        } else if (name.endsWith(".svg")) {
+            QVERIFY(QSvgRenderer(path).isValid());
+        } else {
+            QVERIFY(contentOf(path).startsWith("%PDF-"));
+        }
+    }
+
+    void ctrlSSavesFromAnywhere_data() {
+        QTest::addColumn<QString>("control");  // the name of the control with the focus
+        QTest::newRow("picture") << "Pic1";
+        QTest::newRow("input box") << "inXYZ(1)";
+        QTest::newRow("zoom bar") << "ZoomHSB";
+        QTest::newRow("Fix button") << "XYZreflexBTN";
+    }
+
+    void ctrlSSavesFromAnywhere() {
+        QFETCH(QString, control);
+        auto* focused = form_->window.widget()->findChild<QWidget*>(control);
+        QVERIFY(focused != nullptr);
+        focused->setFocus();
+        const QString path = folder_->filePath("picture.png");
+        chosenPath_ = path.toStdString();
+        QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(asked_, 1);
+        QVERIFY(QFileInfo::exists(path));
+    }
+
+    // Cancelling the dialog writes nothing and says nothing.
+    void cancelledSaveWritesNothing() {
+        chosenPath_.reset();
+        QTest::keyClick(form_->Pic1.widget(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(asked_, 1);
+        QVERIFY(QDir(folder_->path()).isEmpty());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // A save that fails shows the writer's one line in a warning and leaves the window as it was.
+    void failedSaveShowsWhy() {
+        const std::string path = folder_->filePath("missing/picture.png").toStdString();
+        chosenPath_ = path;
+        QString shownText;
+        QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&shownText, &shownIcon] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shownText = box->text();
+                shownIcon = box->icon();
+                box->close();
+            }
+        });
+        QTest::keyClick(form_->Pic1.widget(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!shownText.isEmpty());
+        QCOMPARE(shownIcon, QMessageBox::Warning);
+        QCOMPARE(shownText, QString::fromStdString(*ui::writePicture(form_->Pic1, path)));
+    }
+
+    void copyPutsThePictureOnTheClipboard_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("menu") << "menu";
+        QTest::newRow("Ctrl+C on the picture") << "Ctrl+C";
+    }
+
+    // The clipboard gets the picture at the screen's device resolution.
+    void copyPutsThePictureOnTheClipboard() {
+        QFETCH(QString, how);
+        QGuiApplication::clipboard()->clear();
+        QWidget* picture = form_->Pic1.widget();
+        picture->setFocus();
+        if (how == "menu") {
+            QTest::keyClick(picture, Qt::Key_Menu);
+            QTRY_VERIFY(openMenu() != nullptr);
+            actionOf(*openMenu(), kMenuCaptions[1])->trigger();
+        } else {
+            QTest::keyClick(picture, Qt::Key_C, Qt::ControlModifier);
+        }
+        const QImage copied = QGuiApplication::clipboard()->image();
+        const QImage shown = form_->Pic1.picture();
+        QCOMPARE(copied.size(), picture->size() * picture->devicePixelRatioF());
+        QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
+                 shown.convertToFormat(QImage::Format_RGB32));
+    }
+
+private:
+    std::unique_ptr<ui::Form1> form_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::optional<std::string> chosenPath_;
+    int asked_ = 0;
+};
+
+QTEST_MAIN(PictureMenuTest)
+#include "test_picture_menu.moc"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace ui {
+
+// Asks where to save the picture, offering each kind of file the picture is written as; a name
+// typed without an extension gets the chosen kind's. It starts from `suggested`, or from a
+// picture in the user's pictures folder. The path chosen, or nothing when cancelled.
+std::optional<std::string> askPictureFile(QWidget* parent, const std::string& suggested);
+
+}  // namespace ui
