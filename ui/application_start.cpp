@@ -68,4 +68,13 @@ void chooseOffscreenPlatform() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+void keepQtWarningsQuiet() {
+    previousHandler = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg) {
+                previousHandler(type, context, text);
+            }
+        });
+}
+
 }  // namespace ui

@@ -14,4 +14,8 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
 // Chooses the platform that needs no display, for a run that opens no window.
 void chooseOffscreenPlatform();
 
+// From here on Qt's debug messages and warnings, which speak of the session (no runtime folder,
+// say) and not of what a run without a window does, are not shown; errors still are.
+void keepQtWarningsQuiet();
+
 }  // namespace ui

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     }
     if (options.exportTo) {
         ui::chooseOffscreenPlatform();
+        ui::keepQtWarningsQuiet();
         const auto application = ui::startApplication(argc, argv);
         return ui::exportPicture(options);
     }

@@ -3,14 +3,28 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/form1.h"
 #include "ui/program_identity.h"
+#include "ui/start_scene.h"
+#include "ui/toolkit/picture_writer.h"
 
 namespace ui {
 
-// Not yet available: a hook for the export drawing, which is still to come.
-int exportPicture(const StartOptions& /*options*/) {
-    std::fprintf(stderr, "%s: --export is not yet available\n", kProgramName);
-    return EXIT_FAILURE;
+// The window's own start-up, run without showing it: the load, the scene the options set, the
+// first picture and the turns, then the picture into the file.
+int exportPicture(const StartOptions& options) {
+    Form1 form;
+    // A file has the picture's own size, whatever the screen it is made on.
+    form.window.setScreenFitting(false);
+    form.Form_Load();
+    setStartControls(form, options);
+    form.TimerForPic1Init_timer();
+    pressStartTurns(form, options);
+    if (const auto failure = writePicture(form.Pic1, options.exportTo->file, options.scale)) {
+        std::fprintf(stderr, "%s: %s\n", kProgramName, failure->c_str());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }
 
 }  // namespace ui

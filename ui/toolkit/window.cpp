@@ -61,7 +61,9 @@ Window::~Window() = default;
 
 void Window::setClientSize(double width, double height) {
     setDisplayScale(1);
-    setDisplayScale(fitScale(twipsToPixels(width), twipsToPixels(height)));
+    if (screenFitting_) {
+        setDisplayScale(fitScale(twipsToPixels(width), twipsToPixels(height)));
+    }
     if (displayScale() < 1) {
         // Captions of the default font shrink with the rest; sizes set on a control are
         // scaled where they are set.

@@ -21,6 +21,9 @@ public:
     // Sizes in twips. Where the screen's free area is smaller, the whole window is shown
     // smaller by one factor (the display scale), set here before any control is placed.
     void setClientSize(double width, double height);
+    // Whether the window is shown smaller where the screen is too small, as it is unless told:
+    // a window only drawn into a file keeps its full size on any screen.
+    void setScreenFitting(bool fits) { screenFitting_ = fits; }
     void setCaption(const std::string& caption);
     // Every image in the resource folder is the icon at one size; the desktop takes the one
     // that fits.
@@ -35,6 +38,7 @@ public:
 
 private:
     std::unique_ptr<FormWidget> widget_;
+    bool screenFitting_ = true;
 };
 
 }  // namespace ui
