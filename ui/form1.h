@@ -13,6 +13,7 @@
 #include "ui/toolkit/scroll_bar.h"
 #include "ui/toolkit/text_box.h"
 #include "ui/toolkit/window.h"
+#include "view/inspection_memo.h"
 
 namespace ui {
 
@@ -59,6 +60,7 @@ private:
     void bindEvents();
 
     model::SceneState state_;
+    view::InspectionMemo inspections_;
 
 public:
     // The window and its controls, open to the code that drives them as a user would.
