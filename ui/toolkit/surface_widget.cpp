@@ -98,7 +98,12 @@ void SurfaceWidget::paintEvent(QPaintEvent* /*event*/) {
     repaintRequested_ = false;
     render();
     QPainter painter(this);
-    painter.drawImage(0, 0, image_);
+    // Device pixel for device pixel: drawn at the widget's own scale Qt would resample the image
+    // pixel by pixel at every ratio but 1 and 2, for the same pixels.
+    painter.save();
+    painter.scale(1 / image_.devicePixelRatio(), 1 / image_.devicePixelRatio());
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image_.size())), image_, QRectF(image_.rect()));
+    painter.restore();
     if (hasFocus()) {
         drawFocusMark(painter, rect(), palette());
     }
