@@ -158,6 +158,28 @@ private slots:
         QVERIFY2(!painted.contains("EM(1)") && !painted.contains("inXYZdushLBL(0)"),
                  qPrintable(painted.join(' ')));
     }
+
+    // A click on the picture draws it again, with the same calls and positions, but the
+    // surface, which already shows them, is neither drawn nor repainted again.
+    void unchangedClickKeepsItsCallsWithoutRepainting() {
+        ui::Form1 form;
+        QVERIFY(openAndWaitForFirstPicture(form));
+        QWidget* surface = form.Pic1.widget();
+        const QPoint inside(surface->width() / 2, surface->height() / 2);
+        QTest::mouseClick(surface, Qt::LeftButton, {}, inside);
+        deliverPostedEvents();
+        const std::vector<ui::DrawCall> calls = form.Pic1.drawnSinceClear();
+        const model::SceneState before = form.sceneState();
+        const std::uint64_t clears = form.Pic1.clearCount();
+        PaintCount paints(form.window.widget());
+        QTest::mouseClick(surface, Qt::LeftButton, {}, inside);
+        deliverPostedEvents();
+        QCOMPARE(form.Pic1.clearCount(), clears + 1);
+        QVERIFY(form.Pic1.drawnSinceClear() == calls);
+        QVERIFY(form.sceneState().ScreenX == before.ScreenX);
+        QVERIFY(form.sceneState().ScreenY == before.ScreenY);
+        QCOMPARE(paints.take(), QStringList());
+    }
 };
 
 QTEST_MAIN(UnchangedEventsTest)

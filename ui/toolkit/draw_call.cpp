@@ -14,6 +14,8 @@ namespace ui {
 namespace {
 
 constexpr qreal kThinnestPenPixels = 1;
+// Room around a call's own extent for the rounding of its edges to whole pixels.
+constexpr int kBoundsMarginPixels = 2;
 
 // One logical pixel wide in whole device pixels, so that a fractional scale draws every
 // outline evenly thick.
@@ -127,6 +129,29 @@ void paintCalls(QPainter& painter, std::span<const DrawCall> calls, double ratio
             painter.drawLine(pixelPoint(call.x1, call.y1), pixelPoint(call.x2, call.y2));
         }
     }
+}
+
+QRect deviceBounds(std::span<const DrawCall> calls, double ratio) {
+    // A pen of square caps reaches half its width past a line's ends, and a circle's outline
+    // half its width outside the radius; the whole width is ample.
+    const qreal reach = penPixels(ratio);
+    QRectF bounds;
+    for (const DrawCall& call : calls) {
+        const QPointF from = pixelPoint(call.x1, call.y1) * ratio;
+        QRectF extent;
+        if (call.kind == DrawCall::Kind::Circle) {
+            const qreal radius = twipsToPixels(call.x2) * ratio;
+            extent = QRectF(from.x() - radius, from.y() - radius, 2 * radius, 2 * radius);
+        } else {
+            extent = QRectF(from, pixelPoint(call.x2, call.y2) * ratio).normalized();
+        }
+        bounds |= extent.adjusted(-reach, -reach, reach, reach);
+    }
+    if (bounds.isNull()) {
+        return {};
+    }
+    return bounds.toAlignedRect().adjusted(-kBoundsMarginPixels, -kBoundsMarginPixels,
+                                           kBoundsMarginPixels, kBoundsMarginPixels);
 }
 
 }  // namespace ui
