@@ -30,8 +30,8 @@ QPen penOf(model::ColourValue colour, qreal ratio) {
     return pen;
 }
 
-QPointF pixelPoint(float x, float y) {
-    return {twipsToPixels(x), twipsToPixels(y)};
+QPointF pixelPoint(const TwipsToPixels& toPixels, float x, float y) {
+    return {toPixels(x), toPixels(y)};
 }
 
 // Qt strokes a circle with a pen wider than one device pixel as a wide path of its own, which
@@ -102,12 +102,14 @@ private:
 };
 
 void paintWithWidePen(QPainter& painter, std::span<const DrawCall> calls, double ratio) {
+    const TwipsToPixels toPixels;
     WidePenPainter wide(painter, ratio);
     for (const DrawCall& call : calls) {
         if (call.kind == DrawCall::Kind::Circle) {
-            wide.circle(pixelPoint(call.x1, call.y1), twipsToPixels(call.x2), call.colour);
+            wide.circle(pixelPoint(toPixels, call.x1, call.y1), toPixels(call.x2), call.colour);
         } else {
-            wide.line(pixelPoint(call.x1, call.y1), pixelPoint(call.x2, call.y2), call.colour);
+            wide.line(pixelPoint(toPixels, call.x1, call.y1),
+                      pixelPoint(toPixels, call.x2, call.y2), call.colour);
         }
     }
 }
@@ -120,13 +122,15 @@ void paintCalls(QPainter& painter, std::span<const DrawCall> calls, double ratio
         paintWithWidePen(painter, calls, ratio);
         return;
     }
+    const TwipsToPixels toPixels;
     for (const DrawCall& call : calls) {
         painter.setPen(penOf(call.colour, ratio));
         if (call.kind == DrawCall::Kind::Circle) {
-            const double radius = twipsToPixels(call.x2);
-            painter.drawEllipse(pixelPoint(call.x1, call.y1), radius, radius);
+            const double radius = toPixels(call.x2);
+            painter.drawEllipse(pixelPoint(toPixels, call.x1, call.y1), radius, radius);
         } else {
-            painter.drawLine(pixelPoint(call.x1, call.y1), pixelPoint(call.x2, call.y2));
+            painter.drawLine(pixelPoint(toPixels, call.x1, call.y1),
+                             pixelPoint(toPixels, call.x2, call.y2));
         }
     }
 }
@@ -135,15 +139,16 @@ QRect deviceBounds(std::span<const DrawCall> calls, double ratio) {
     // A pen of square caps reaches half its width past a line's ends, and a circle's outline
     // half its width outside the radius; the whole width is ample.
     const qreal reach = penPixels(ratio);
+    const TwipsToPixels toPixels;
     QRectF bounds;
     for (const DrawCall& call : calls) {
-        const QPointF from = pixelPoint(call.x1, call.y1) * ratio;
+        const QPointF from = pixelPoint(toPixels, call.x1, call.y1) * ratio;
         QRectF extent;
         if (call.kind == DrawCall::Kind::Circle) {
-            const qreal radius = twipsToPixels(call.x2) * ratio;
+            const qreal radius = toPixels(call.x2) * ratio;
             extent = QRectF(from.x() - radius, from.y() - radius, 2 * radius, 2 * radius);
         } else {
-            extent = QRectF(from, pixelPoint(call.x2, call.y2) * ratio).normalized();
+            extent = QRectF(from, pixelPoint(toPixels, call.x2, call.y2) * ratio).normalized();
         }
         bounds |= extent.adjusted(-reach, -reach, reach, reach);
     }
