@@ -4,7 +4,6 @@
 #include "model/lenient_number.h"
 #include "model/operation_table.h"
 #include "model/orbit.h"
-#include "view/inspection.h"
 #include "view/picture.h"
 #include "view/rotation.h"
 
@@ -136,8 +135,9 @@ void Form1::RollBTN_Click(std::int16_t index) {
     Graphics();
 }
 
+// Every output is written after every move; a write that changes nothing costs next to nothing.
 void Form1::Pic1_MouseMove(std::int16_t /*key*/, std::int16_t /*shift*/, float X, float Y) {
-    const view::Inspection shown = view::inspectPoint(state_, Pic1.outerHeight(), X, Y);
+    const view::Inspection& shown = inspections_.inspect(state_, Pic1.outerHeight(), X, Y);
     for (std::size_t j = 0; j < EM.size(); ++j) {
         EM[j].setText(shown.matrixTexts[j]);
     }

@@ -18,6 +18,7 @@
 #include "ui/toolkit/scroll_bar.h"
 #include "ui/toolkit/text_box.h"
 #include "ui/toolkit/window.h"
+#include "view/inspection_memo.h"
 
 namespace ui {
 
@@ -80,6 +81,7 @@ private:
     void stepZoom(int notches);
 
     model::SceneState state_;
+    view::InspectionMemo inspections_;
 
 public:
     // The window and its controls, open to the code that drives them as a user would.

@@ -26,9 +26,9 @@ model::ColourValue tintOf(const model::Rgb& colour) {
     return model::colourValue(tint(colour[0]), tint(colour[1]), tint(colour[2]));
 }
 
-Inspection inspectPoint(const model::SceneState& state, float surfaceHeight, float x, float y) {
+Inspection inspectEntry(const model::SceneState& state, std::int16_t entry) {
     Inspection shown{};
-    shown.entry = nearestPoint(state, surfaceHeight, x, y);
+    shown.entry = entry;
     const model::Matrix& m = state.OpMatrix[shown.entry];
     for (int j = 0; j < model::kMatrixElements; ++j) {
         shown.matrixTexts[j] = model::numberText(m[j]);
@@ -39,6 +39,10 @@ Inspection inspectPoint(const model::SceneState& state, float surfaceHeight, flo
     }
     shown.tint = tintOf(state.PointColor[shown.entry]);
     return shown;
+}
+
+Inspection inspectPoint(const model::SceneState& state, float surfaceHeight, float x, float y) {
+    return inspectEntry(state, nearestPoint(state, surfaceHeight, x, y));
 }
 
 }  // namespace view

@@ -32,8 +32,11 @@ std::int16_t nearestPoint(const model::SceneState& state, float surfaceHeight, f
 // The light tint of a point's colour shown behind the axis labels.
 model::ColourValue tintOf(const model::Rgb& colour);
 
-// The nearest point's matrix, its image of the input vector (the unturned one, computed
-// afresh from the table) and its tint.
+// An entry's matrix, its image of the input vector (the unturned one, computed afresh from the
+// table) and its tint.
+Inspection inspectEntry(const model::SceneState& state, std::int16_t entry);
+
+// The inspection of the point nearest (x, y).
 Inspection inspectPoint(const model::SceneState& state, float surfaceHeight, float x, float y);
 
 }  // namespace view

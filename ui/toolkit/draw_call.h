@@ -5,6 +5,7 @@
 #include "model/colour.h"
 
 class QPainter;
+class QRect;
 
 namespace ui {
 
@@ -24,5 +25,8 @@ struct DrawCall {
 // Paints the calls in order with a painter whose device has `ratio` device pixels to a
 // logical one: the picture on screen, in a file and on the clipboard comes from here alone.
 void paintCalls(QPainter& painter, std::span<const DrawCall> calls, double ratio);
+
+// The device pixels, at `ratio` to a logical one, that painting the calls may change.
+QRect deviceBounds(std::span<const DrawCall> calls, double ratio);
 
 }  // namespace ui

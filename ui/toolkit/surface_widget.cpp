@@ -1,5 +1,6 @@
 #include "ui/toolkit/surface_widget.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -29,6 +30,13 @@ std::int16_t modifiersOf(Qt::KeyboardModifiers modifiers) {
     return state;
 }
 
+// Posted to the surface after the first call of an event, so that it comes after the last.
+const QEvent::Type kRepaintChanges = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+bool startsWith(const std::vector<DrawCall>& calls, const std::vector<DrawCall>& start) {
+    return calls.size() >= start.size() && std::equal(start.begin(), start.end(), calls.begin());
+}
+
 }  // namespace
 
 SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent) {
@@ -39,18 +47,20 @@ SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent) {
 
 void SurfaceWidget::setBackground(model::ColourValue colour) {
     background_ = colour;
-    invalidate();
+    imageWhole_ = true;
+    screenWhole_ = true;
+    scheduleRepaint();
 }
 
 void SurfaceWidget::clear() {
     calls_.clear();
     ++clearCount_;
-    invalidate();
+    scheduleRepaint();
 }
 
 void SurfaceWidget::add(const DrawCall& call) {
     calls_.push_back(call);
-    requestRepaint();
+    scheduleRepaint();
 }
 
 const QImage& SurfaceWidget::picture() {
@@ -58,7 +68,8 @@ const QImage& SurfaceWidget::picture() {
     return image_;
 }
 
-// Draws the calls not yet in the image; everything again after a clear or a new size.
+// Brings the image up to the calls: the new ones drawn over it where calls were only added,
+// else the part that changed drawn again, and everything after a new size or background.
 void SurfaceWidget::render() {
     const qreal ratio = devicePixelRatioF();
     const QSize deviceSize(static_cast<int>(std::lround(width() * ratio)),
@@ -66,39 +77,86 @@ void SurfaceWidget::render() {
     if (image_.size() != deviceSize || image_.devicePixelRatio() != ratio) {
         image_ = QImage(deviceSize, QImage::Format_RGB32);
         image_.setDevicePixelRatio(ratio);
-        stale_ = true;
+        imageWhole_ = true;
     }
-    if (stale_) {
-        image_.fill(toQColor(background_));
-        rendered_ = 0;
-        stale_ = false;
-    }
-    if (rendered_ == calls_.size()) {
+    if (!imageWhole_ && calls_ == imageCalls_) {
         return;
     }
+    if (imageWhole_) {
+        image_.fill(toQColor(background_));
+    }
     QPainter painter(&image_);
-    paintCalls(painter, std::span(calls_).subspan(rendered_), ratio);
-    rendered_ = calls_.size();
+    if (imageWhole_) {
+        paintCalls(painter, calls_, ratio);
+    } else if (startsWith(calls_, imageCalls_)) {
+        paintCalls(painter, std::span(calls_).subspan(imageCalls_.size()), ratio);
+    } else {
+        // Outside what the old and the new calls touch, both pictures are the background.
+        const QRect changed =
+            (deviceBounds(imageCalls_, ratio) | deviceBounds(calls_, ratio)) & image_.rect();
+        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter.setClipRect(changed);
+        painter.fillRect(changed, toQColor(background_));
+        painter.resetTransform();
+        paintCalls(painter, calls_, ratio);
+    }
+    imageCalls_ = calls_;
+    imageWhole_ = false;
 }
 
-void SurfaceWidget::invalidate() {
-    stale_ = true;
-    requestRepaint();
-}
-
-// One request serves every call made until the repaint comes.
-void SurfaceWidget::requestRepaint() {
-    if (!repaintRequested_) {
-        repaintRequested_ = true;
-        update();
+void SurfaceWidget::scheduleRepaint() {
+    if (!repaintScheduled_) {
+        repaintScheduled_ = true;
+        QCoreApplication::postEvent(this, new QEvent(kRepaintChanges));
     }
 }
 
-void SurfaceWidget::paintEvent(QPaintEvent* /*event*/) {
-    repaintRequested_ = false;
+// Asks for the repaint of what the calls since the last request changed on screen, if anything.
+void SurfaceWidget::repaintChanges() {
+    repaintScheduled_ = false;
+    if (screenWhole_) {
+        update();
+    } else if (calls_ != screenCalls_) {
+        update(changedOnScreen(calls_));
+    }
+    screenCalls_ = calls_;
+    screenWhole_ = false;
+}
+
+// The part of the surface, in logical pixels, where the screen's calls and these differ.
+QRect SurfaceWidget::changedOnScreen(const std::vector<DrawCall>& calls) const {
+    const qreal ratio = devicePixelRatioF();
+    const QRect changed = deviceBounds(screenCalls_, ratio) | deviceBounds(calls, ratio);
+    return QRectF(QPointF(changed.topLeft()) / ratio, QSizeF(changed.size()) / ratio)
+        .toAlignedRect();
+}
+
+bool SurfaceWidget::event(QEvent* event) {
+    if (event->type() == kRepaintChanges) {
+        repaintChanges();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent* event) {
     render();
+    // A repaint for another reason may show calls the screen was not yet asked for; where it
+    // does not reach, the screen still shows the old ones, so it asks for the rest now.
+    if (!screenWhole_ && imageCalls_ != screenCalls_) {
+        const QRect changed = changedOnScreen(imageCalls_);
+        if (!event->region().contains(changed)) {
+            update(changed);
+        }
+        screenCalls_ = imageCalls_;
+    }
     QPainter painter(this);
-    painter.drawImage(0, 0, image_);
+    // Device pixel for device pixel: drawn at the widget's own scale Qt would resample the image
+    // pixel by pixel at every ratio but 1 and 2, for the same pixels.
+    painter.save();
+    painter.scale(1 / image_.devicePixelRatio(), 1 / image_.devicePixelRatio());
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image_.size())), image_, QRectF(image_.rect()));
+    painter.restore();
     if (hasFocus()) {
         drawFocusMark(painter, rect(), palette());
     }

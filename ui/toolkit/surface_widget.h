@@ -13,6 +13,8 @@ namespace ui {
 
 // The widget behind a picture box: it keeps the calls made since the last clear, renders them
 // into a retained image at device resolution and shows that image, and reports the pointer.
+// A new picture is rendered and repainted only where it differs from the one shown: a picture
+// drawn again with the very same calls costs neither.
 class SurfaceWidget : public QWidget {
     Q_OBJECT
 
@@ -51,6 +53,7 @@ signals:
     void wheelTurned(std::int16_t notches);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -62,16 +65,22 @@ protected:
 
 private:
     void render();
-    void invalidate();
-    void requestRepaint();
+    void scheduleRepaint();
+    void repaintChanges();
+    QRect changedOnScreen(const std::vector<DrawCall>& calls) const;
 
     model::ColourValue background_ = 0;
     std::vector<DrawCall> calls_;
     std::uint64_t clearCount_ = 0;
     QImage image_;
-    std::size_t rendered_ = 0;
-    bool stale_ = true;
-    bool repaintRequested_ = false;
+    // The calls the image holds over the background, unless it is to be rendered whole.
+    std::vector<DrawCall> imageCalls_;
+    bool imageWhole_ = true;
+    // The calls the screen was last asked to show, unless it is to be repainted whole.
+    std::vector<DrawCall> screenCalls_;
+    bool screenWhole_ = true;
+    // The calls of one event come one by one; their repaint is worked out once they are all in.
+    bool repaintScheduled_ = false;
     bool pressed_ = false;
     WheelNotches wheel_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QString>
 #include <string>
 
 #include "ui/toolkit/control.h"
@@ -18,9 +19,17 @@ public:
 
     // The current text as typed.
     std::string text() const;
-    // A text wider than the box shows its beginning.
+    // A text wider than the box shows its beginning. The box is rewritten, and repainted, only
+    // where what it shows differs: its text, or a cursor or selection the user left in it.
     void setText(const std::string& text) override;
     void setCentred() override;
+
+private:
+    // The last text written, kept beside its Qt form so that writing it again converts nothing.
+    std::string written_;
+    QString writtenText_;
+    // Whether the text, cursor or selection may have changed since that write.
+    bool disturbed_ = false;
 };
 
 }  // namespace ui

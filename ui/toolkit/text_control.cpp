@@ -25,14 +25,19 @@ void TextControl::setFontSize(double points) {
     widget()->setFont(font);
 }
 
+// A colour set again is no change: the palette, and the repaint it brings, stay as they are.
 void TextControl::setForeColour(model::ColourValue colour) {
-    fore_ = colour;
-    applyColours();
+    if (fore_ != colour) {
+        fore_ = colour;
+        applyColours();
+    }
 }
 
 void TextControl::setBackColour(model::ColourValue colour) {
-    back_ = colour;
-    applyColours();
+    if (back_ != colour) {
+        back_ = colour;
+        applyColours();
+    }
 }
 
 model::ColourValue TextControl::foreColour() const {

@@ -24,8 +24,10 @@ int roundedPixels(double twips) {
 
 }  // namespace
 
+TwipsToPixels::TwipsToPixels() : scale_(gDisplayScale), dpi_(logicalDpi()) {}
+
 double twipsToPixels(double twips) {
-    return twips * gDisplayScale * logicalDpi() / kTwipsPerInch;
+    return TwipsToPixels()(twips);
 }
 
 double pixelsToTwips(double pixels) {

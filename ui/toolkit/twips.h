@@ -12,6 +12,17 @@ inline constexpr double kTwipsPerInch = 1440;
 double twipsToPixels(double twips);
 double pixelsToTwips(double pixels);
 
+// twipsToPixels with the screen's dpi looked up once, for the many measures of one picture.
+class TwipsToPixels {
+public:
+    TwipsToPixels();
+    double operator()(double twips) const { return twips * scale_ * dpi_ / kTwipsPerInch; }
+
+private:
+    double scale_;
+    double dpi_;
+};
+
 // The pixel rectangle of a box in twips, each edge rounded on its own so that neighbours
 // meet without gap or overlap.
 QRect pixelRect(double left, double top, double width, double height);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "model/scene_state.h"
+#include "view/inspection.h"
+
+namespace view {
+
+// The inspection last worked out, kept while the picked entry and everything its texts and
+// tint come from stay the same, so that a pointer resting on one point formats nothing again.
+class InspectionMemo {
+public:
+    // The same as inspectPoint(state, surfaceHeight, x, y).
+    const Inspection& inspect(const model::SceneState& state, float surfaceHeight, float x,
+                              float y);
+
+private:
+    // What an entry's inspection is made from, compared bit for bit.
+    struct Source {
+        std::int16_t entry;
+        model::Matrix matrix;
+        model::Vec3 input;
+        model::Rgb colour;
+
+        bool sameAs(const Source& other) const;
+    };
+
+    std::optional<Source> source_;
+    Inspection shown_{};
+};
+
+}  // namespace view
