@@ -2,9 +2,12 @@
 
 #include "model/angles.h"
 #include "model/lenient_number.h"
+#include "model/number_text.h"
 #include "model/operation_table.h"
 #include "model/orbit.h"
+#include "view/inspection.h"
 #include "view/picture.h"
+#include "view/point_readout.h"
 #include "view/rotation.h"
 
 namespace ui {
@@ -30,6 +33,7 @@ Form1::Form1()
       PictureMNU(window.widget()) {
     designFocusOrder();
     designAccessibleNames();
+    designDisplayBoxes();
     designIcon();
     designCommands();
     bindEvents();
@@ -53,6 +57,8 @@ void Form1::bindEvents() {
     connect(ZoomHSB.widget(), ScrollBar::change, this, &Form1::ZoomHSB_ShowScale);
     connect(&SavePictureMNU, &QAction::triggered, this, &Form1::SavePictureMNU_Click);
     connect(&CopyPictureMNU, &QAction::triggered, this, &Form1::CopyPictureMNU_Click);
+    connect(Pic1.widget(), PictureBox::mouseLeave, this, &Form1::Pic1_MouseLeave);
+    connect(Pic1.widget(), PictureBox::lostFocus, this, &Form1::Pic1_LostFocus);
 }
 
 void Form1::open() {
@@ -77,11 +83,17 @@ void Form1::MakeMoveP() {
         state_.InVec[k] = model::readLeadingNumber(inXYZ[k].text());
     }
     model::computeOrbit(state_);
+    orbitFacts_ = model::orbitFacts(state_);
+    noteWhatInputsReadAs();
 }
 
 void Form1::Graphics() {
     view::drawPicture(state_, Pic1,
                       {ZoomHSB.value(), XYZpolepointpermitCHK.value(), LinePermitCHK.value()});
+    // A tip on screen follows its point to where the picture now puts it.
+    if (tipShown_) {
+        showPointTip(tipShown_->entry);
+    }
 }
 
 void Form1::Form_Load() {
@@ -137,7 +149,36 @@ void Form1::RollBTN_Click(std::int16_t index) {
 
 // Every output is written after every move; a write that changes nothing costs next to nothing.
 void Form1::Pic1_MouseMove(std::int16_t /*key*/, std::int16_t /*shift*/, float X, float Y) {
-    const view::Inspection& shown = inspections_.inspect(state_, Pic1.outerHeight(), X, Y);
+    const std::optional<std::int16_t> near =
+        view::pointWithinReach(state_, Pic1.outerHeight(), X, Y);
+    showInspection(near.value_or(0));
+    if (near) {
+        showPointTip(*near);
+    } else {
+        Pic1_MouseLeave();
+    }
+}
+
+void Form1::Pic1_MouseLeave() {
+    tipShown_.reset();
+    Pic1.hideTip();
+}
+
+void Form1::Pic1_LostFocus() {
+    if (!Pic1.widget()->underMouse()) {
+        Pic1_MouseLeave();
+    }
+}
+
+void Form1::stepInspection(int step) {
+    const int count = model::kPointCount;
+    const auto entry = static_cast<std::int16_t>(((inspected_ + step) % count + count) % count);
+    showInspection(entry);
+    showPointTip(entry);
+}
+
+void Form1::showInspection(std::int16_t entry) {
+    const view::Inspection& shown = inspections_.inspect(state_, entry);
     for (std::size_t j = 0; j < EM.size(); ++j) {
         EM[j].setText(shown.matrixTexts[j]);
     }
@@ -146,6 +187,31 @@ void Form1::Pic1_MouseMove(std::int16_t /*key*/, std::int16_t /*shift*/, float X
     }
     for (std::size_t j = 0; j < inXYZdushLBL.size(); ++j) {
         inXYZdushLBL[j].setBackColour(shown.tint);
+    }
+    inspected_ = entry;
+}
+
+// Before the first orbit there is nothing to tell.
+void Form1::showPointTip(std::int16_t entry) {
+    if (!orbitFacts_) {
+        return;
+    }
+    const TipShown wanted{entry, XYZpolepointpermitCHK.value() != CheckBox::kUnchecked,
+                          state_.ScreenX[entry], state_.ScreenY[entry]};
+    if (tipShown_ == wanted && Pic1.tipShown()) {
+        return;
+    }
+    Pic1.showTip(wanted.x, wanted.y, view::kCircleRadius,
+                 view::pointReadout(state_, *orbitFacts_, entry, wanted.polesShown));
+    tipShown_ = wanted;
+}
+
+// A box whose text is more than its number says in its tip what it was read as.
+void Form1::noteWhatInputsReadAs() {
+    for (std::size_t k = 0; k < inXYZ.size(); ++k) {
+        inXYZ[k].setNote(model::isWholeNumberText(inXYZ[k].text())
+                             ? std::string()
+                             : "read as " + model::numberText(state_.InVec[k]));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "model/orbit_facts.h"
 #include "model/scene_state.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/control_array.h"
@@ -67,6 +68,12 @@ public:
     void ZoomHSB_ShowScale();
     void SavePictureMNU_Click();
     void CopyPictureMNU_Click();
+    // What the pointer or the keyboard inspects is told beside its point, until the pointer
+    // leaves the picture, or the focus does while the pointer is elsewhere.
+    void Pic1_MouseLeave();
+    void Pic1_LostFocus();
+    // Page Down and Page Up step the inspected entry through the 54, as pointing at each would.
+    void stepInspection(int step);
 
     // Asks where to save the picture, nothing when the user cancels: a file dialog, unless
     // something else is put in its place.
@@ -75,13 +82,30 @@ public:
 private:
     void designFocusOrder();
     void designAccessibleNames();
+    void designDisplayBoxes();
     void designIcon();
     void designCommands();
     void bindEvents();
     void stepZoom(int notches);
+    void showInspection(std::int16_t entry);
+    void showPointTip(std::int16_t entry);
+    void noteWhatInputsReadAs();
 
     model::SceneState state_;
     view::InspectionMemo inspections_;
+    // The facts of the orbit last computed, none before the first.
+    std::optional<model::OrbitFacts> orbitFacts_;
+    // The entry whose values the boxes show.
+    std::int16_t inspected_ = 0;
+    // What the tip shows and where, so that a pointer resting on its point rewrites nothing.
+    struct TipShown {
+        std::int16_t entry;
+        bool polesShown;
+        double x;
+        double y;
+        bool operator==(const TipShown&) const = default;
+    };
+    std::optional<TipShown> tipShown_;
 
 public:
     // The window and its controls, open to the code that drives them as a user would.

@@ -62,6 +62,12 @@ void Form1::Pic1_KeyDown(int key) {
         case Qt::Key_Minus:
             stepZoom(-1);
             break;
+        case Qt::Key_PageDown:
+            stepInspection(1);
+            break;
+        case Qt::Key_PageUp:
+            stepInspection(-1);
+            break;
         default:
             break;
     }

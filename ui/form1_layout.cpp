@@ -90,6 +90,17 @@ void Form1::designAccessibleNames() {
     ZoomHSB.setAccessibleName("Zoom");
 }
 
+// The matrix and the image show what the inspection writes; they stay in the Tab order so that
+// their values can be selected and copied.
+void Form1::designDisplayBoxes() {
+    for (std::size_t k = 0; k < EM.size(); ++k) {
+        EM[k].setReadOnly(true);
+    }
+    for (std::size_t i = 0; i < DushXYZ.size(); ++i) {
+        DushXYZ[i].setReadOnly(true);
+    }
+}
+
 void Form1::designIcon() {
     window.setIcon(kIconFolder);
 }

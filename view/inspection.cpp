@@ -5,9 +5,10 @@
 
 namespace view {
 
-std::int16_t nearestPoint(const model::SceneState& state, float surfaceHeight, float x, float y) {
+std::optional<std::int16_t> pointWithinReach(const model::SceneState& state, float surfaceHeight,
+                                             float x, float y) {
     double nearest = kPickThresholdPerHeight * static_cast<double>(surfaceHeight);
-    std::int16_t chosen = 0;
+    std::optional<std::int16_t> chosen;
     const int lastPoint = static_cast<int>(state.OpMatrix.size()) - 1;
     for (int i = 0; i <= lastPoint; ++i) {
         const double dx = state.ScreenX[i] - static_cast<double>(x);
@@ -19,6 +20,10 @@ std::int16_t nearestPoint(const model::SceneState& state, float surfaceHeight, f
         }
     }
     return chosen;
+}
+
+std::int16_t nearestPoint(const model::SceneState& state, float surfaceHeight, float x, float y) {
+    return pointWithinReach(state, surfaceHeight, x, y).value_or(0);
 }
 
 model::ColourValue tintOf(const model::Rgb& colour) {

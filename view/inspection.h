@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/colour.h"
@@ -26,7 +27,11 @@ struct Inspection {
 };
 
 // The point drawn nearest to (x, y) within the pick radius, the lowest index among equals;
-// entry 0 when none is near. Positions are those the last picture stored.
+// none when no point is that near. Positions are those the last picture stored.
+std::optional<std::int16_t> pointWithinReach(const model::SceneState& state, float surfaceHeight,
+                                             float x, float y);
+
+// The same, entry 0 when none is near: the entry the window shows for a pointer anywhere.
 std::int16_t nearestPoint(const model::SceneState& state, float surfaceHeight, float x, float y);
 
 // The light tint of a point's colour shown behind the axis labels.

@@ -19,7 +19,10 @@ bool InspectionMemo::Source::sameAs(const Source& other) const {
 
 const Inspection& InspectionMemo::inspect(const model::SceneState& state, float surfaceHeight,
                                           float x, float y) {
-    const std::int16_t entry = nearestPoint(state, surfaceHeight, x, y);
+    return inspect(state, nearestPoint(state, surfaceHeight, x, y));
+}
+
+const Inspection& InspectionMemo::inspect(const model::SceneState& state, std::int16_t entry) {
     const Source source{entry, state.OpMatrix[entry], state.InVec, state.PointColor[entry]};
     if (!source_ || !source_->sameAs(source)) {
         shown_ = inspectEntry(state, entry);

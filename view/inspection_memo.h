@@ -15,6 +15,8 @@ public:
     // The same as inspectPoint(state, surfaceHeight, x, y).
     const Inspection& inspect(const model::SceneState& state, float surfaceHeight, float x,
                               float y);
+    // The same as inspectEntry(state, entry).
+    const Inspection& inspect(const model::SceneState& state, std::int16_t entry);
 
 private:
     // What an entry's inspection is made from, compared bit for bit.

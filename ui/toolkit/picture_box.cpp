@@ -1,10 +1,14 @@
 #include "ui/toolkit/picture_box.h"
 
 #include <QImage>
+#include <QRectF>
+
+#include "ui/toolkit/twips.h"
 
 namespace ui {
 
-PictureBox::PictureBox(Window& window, const std::string& name) : ControlOf(window, name) {}
+PictureBox::PictureBox(Window& window, const std::string& name)
+    : ControlOf(window, name), tip_(new PointTip(widget())) {}
 
 void PictureBox::setBackColour(model::ColourValue colour) {
     widget()->setBackground(colour);
@@ -32,6 +36,30 @@ void PictureBox::line(float x1, float y1, float x2, float y2, model::ColourValue
 
 QImage PictureBox::picture() const {
     return widget()->picture();
+}
+
+void PictureBox::showTip(double x, double y, double radius, const std::string& text) {
+    const TwipsToPixels pixels;
+    const QPointF centre(pixels(x), pixels(y));
+    const double reach = pixels(radius);
+    const QRect circle = QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach))
+                             .toAlignedRect()
+                             .translated(widget()->mapToGlobal(QPoint(0, 0)));
+    const QString description = QString::fromStdString(text);
+    if (widget()->accessibleDescription() != description) {
+        widget()->setAccessibleDescription(description);
+    }
+    tip_->showBeside(circle, description);
+}
+
+void PictureBox::hideTip() {
+    if (tip_->isVisible()) {
+        tip_->hide();
+    }
+}
+
+bool PictureBox::tipShown() const {
+    return tip_->isVisible();
 }
 
 }  // namespace ui

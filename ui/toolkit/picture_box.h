@@ -7,6 +7,7 @@
 #include "model/colour.h"
 #include "ui/toolkit/control.h"
 #include "ui/toolkit/draw_call.h"
+#include "ui/toolkit/point_tip.h"
 #include "ui/toolkit/surface_widget.h"
 #include "view/drawing_surface.h"
 
@@ -24,6 +25,8 @@ public:
     static constexpr auto contextMenu = &SurfaceWidget::contextMenuRequested;
     static constexpr auto keyDown = &SurfaceWidget::keyPressed;
     static constexpr auto wheel = &SurfaceWidget::wheelTurned;
+    static constexpr auto mouseLeave = &SurfaceWidget::pointerLeft;
+    static constexpr auto lostFocus = &SurfaceWidget::focusLeft;
 
     PictureBox(Window& window, const std::string& name);
 
@@ -41,6 +44,16 @@ public:
     std::uint64_t clearCount() const { return widget()->clearCount(); }
     // The picture as shown, at the device's resolution.
     QImage picture() const;
+
+    // Shows `text` at once in a tip beside the circle of `radius` twips centred at (x, y),
+    // never over it, and gives it to screen readers as the picture's description.
+    void showTip(double x, double y, double radius, const std::string& text);
+    void hideTip();
+    bool tipShown() const;
+    const PointTip& tip() const { return *tip_; }
+
+private:
+    PointTip* tip_;
 };
 
 }  // namespace ui

@@ -50,8 +50,10 @@ void PointTip::showBeside(const QRect& keepClear, const QString& text) {
         }
     }
     move(place);
-    show();
-    raise();
+    if (!isVisible()) {
+        show();
+        raise();
+    }
 }
 
 void PointTip::paintEvent(QPaintEvent* event) {

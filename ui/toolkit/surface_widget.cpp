@@ -184,4 +184,14 @@ void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
                     static_cast<float>(pixelsToTwips(event->position().y())));
 }
 
+void SurfaceWidget::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    emit pointerLeft();
+}
+
+void SurfaceWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    emit focusLeft();
+}
+
 }  // namespace ui

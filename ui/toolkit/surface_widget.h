@@ -51,6 +51,10 @@ signals:
     void keyPressed(int key);
     // Whole notches of the wheel over the surface, forward positive.
     void wheelTurned(std::int16_t notches);
+    // The pointer has left the surface.
+    void pointerLeft();
+    // The keyboard focus has gone elsewhere.
+    void focusLeft();
 
 protected:
     bool event(QEvent* event) override;
@@ -58,6 +62,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     // The rest of the input, in surface_input.cpp.
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

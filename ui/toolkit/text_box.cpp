@@ -1,6 +1,14 @@
 #include "ui/toolkit/text_box.h"
 
+#include <QStyle>
+
 namespace ui {
+namespace {
+
+// A line edit keeps this many pixels between its frame and its text, whatever its margins.
+constexpr int kTextSideMargin = 2;
+
+}  // namespace
 
 TextBox::TextBox(Window& window, const std::string& name) : ControlOf(window, name) {
     // The default side margins leave a large font no room in a one-cell box.
@@ -11,6 +19,8 @@ TextBox::TextBox(Window& window, const std::string& name) : ControlOf(window, na
     QObject::connect(widget(), &QLineEdit::textChanged, widget(), disturb);
     QObject::connect(widget(), &QLineEdit::cursorPositionChanged, widget(), disturb);
     QObject::connect(widget(), &QLineEdit::selectionChanged, widget(), disturb);
+    QObject::connect(widget(), &QLineEdit::textChanged, widget(), [this] { updateTip(); });
+    QObject::connect(widget(), &QLineEdit::textEdited, widget(), [this] { setNote({}); });
 }
 
 std::string TextBox::text() const {
@@ -38,6 +48,33 @@ void TextBox::setText(const std::string& text) {
 
 void TextBox::setCentred() {
     widget()->setAlignment(Qt::AlignCenter);
+}
+
+void TextBox::setReadOnly(bool readOnly) {
+    widget()->setReadOnly(readOnly);
+}
+
+void TextBox::setNote(const std::string& note) {
+    if (note != note_) {
+        note_ = note;
+        updateTip();
+    }
+}
+
+void TextBox::updateTip() {
+    const QLineEdit* edit = widget();
+    const int frame = edit->hasFrame()
+                          ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit)
+                          : 0;
+    const int room = edit->width() - 2 * (frame + kTextSideMargin);
+    const QString text = edit->text();
+    QString tip = edit->fontMetrics().horizontalAdvance(text) > room ? text : QString();
+    if (!note_.empty()) {
+        tip += (tip.isEmpty() ? "" : "\n") + QString::fromStdString(note_);
+    }
+    if (tip != edit->toolTip()) {
+        widget()->setToolTip(tip);
+    }
 }
 
 }  // namespace ui

@@ -23,8 +23,16 @@ public:
     // where what it shows differs: its text, or a cursor or selection the user left in it.
     void setText(const std::string& text) override;
     void setCentred() override;
+    // A box for output only: its text can be selected and copied but not changed.
+    void setReadOnly(bool readOnly);
+    // A remark on what the text means, shown in the box's tip until the user edits the text.
+    void setNote(const std::string& note);
 
 private:
+    // The tip shows the whole text where it is wider than the box, and the note.
+    void updateTip();
+
+    std::string note_;
     // The last text written, kept beside its Qt form so that writing it again converts nothing.
     std::string written_;
     QString writtenText_;

@@ -1,0 +1,187 @@
+#include <QAccessible>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "form_fixture.h"
+#include "model/orbit_facts.h"
+#include "ui/toolkit/twips.h"
+#include "view/picture.h"
+#include "view/point_readout.h"
+
+namespace {
+
+// Where a point of the last picture lies on the surface, in its pixels.
+QPoint pixelOf(const ui::Form1& form, int entry) {
+    const model::SceneState& scene = form.sceneState();
+    return {qRound(ui::twipsToPixels(scene.ScreenX[entry])),
+            qRound(ui::twipsToPixels(scene.ScreenY[entry]))};
+}
+
+// The circle of a point, in global pixels.
+QRect circleOf(const ui::Form1& form, int entry) {
+    const int reach = qCeil(ui::twipsToPixels(view::kCircleRadius));
+    const QPoint centre = form.Pic1.widget()->mapToGlobal(pixelOf(form, entry));
+    return {centre - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1)};
+}
+
+QString readoutOf(const ui::Form1& form, int entry, bool polesShown) {
+    const model::SceneState& scene = form.sceneState();
+    return QString::fromStdString(
+        view::pointReadout(scene, model::orbitFacts(scene), entry, polesShown));
+}
+
+QStringList outputs(const ui::Form1& form) {
+    QStringList shown;
+    for (std::size_t j = 0; j < form.EM.size(); ++j) {
+        shown << QString::fromStdString(form.EM[j].text());
+    }
+    for (std::size_t j = 0; j < form.DushXYZ.size(); ++j) {
+        shown << QString::fromStdString(form.DushXYZ[j].text());
+    }
+    shown << QString::number(form.inXYZdushLBL[0].backColour());
+    return shown;
+}
+
+}  // namespace
+
+// Pointing at a circle, or stepping to it with Page Down and Page Up, tells at once beside it
+// what the point is, and nothing when the pointer is far from every point.
+class PointTipTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form_ = std::make_unique<ui::Form1>();
+        QVERIFY(openAndWaitForFirstPicture(*form_));
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void tipBesideThePoint_data() {
+        QTest::addColumn<QStringList>("input");
+        QTest::addColumn<QString>("turns");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("a point of the first picture") << QStringList{"2", "5", "1"} << "" << 13;
+        QTest::newRow("a corner of (1, 1, 1), six operations on it")
+            << QStringList{"1", "1", "1"} << "" << 0;
+        QTest::newRow("a hidden pole") << QStringList{"2", "5", "1"} << "" << 48;
+        QTest::newRow("after turns, where the point now is")
+            << QStringList{"2", "5", "1"} << "RRU" << 0;
+    }
+
+    void tipBesideThePoint() {
+        QFETCH(QStringList, input);
+        QFETCH(QString, turns);
+        QFETCH(int, entry);
+        for (int k = 0; k < 3; ++k) {
+            typeInto(form_->inXYZ[k], input[k]);
+        }
+        QTest::mouseClick(form_->XYZreflexBTN.widget(), Qt::LeftButton);
+        for (const QChar turn : turns) {
+            QTest::mouseClick(form_->RollBTN[QString("LRUD").indexOf(turn)].widget(),
+                              Qt::LeftButton);
+        }
+        QTest::mouseMove(form_->Pic1.widget(), pixelOf(*form_, entry));
+        const ui::PointTip& tip = form_->Pic1.tip();
+        QTRY_VERIFY(tip.isVisible());
+        QCOMPARE(tip.text(), readoutOf(*form_, entry, false));
+        QVERIFY2(!tip.geometry().intersects(circleOf(*form_, entry)), "the tip covers the point");
+        QCOMPARE(form_->Pic1.widget()->accessibleDescription(), tip.text());
+    }
+
+    // Far from every point, or off the picture, no tip is shown.
+    void noTipAwayFromThePoints() {
+        QWidget* surface = form_->Pic1.widget();
+        QTest::mouseMove(surface, pixelOf(*form_, 0));
+        QTRY_VERIFY(form_->Pic1.tip().isVisible());
+        QTest::mouseMove(surface, QPoint(2, 2));
+        QVERIFY(!form_->Pic1.tip().isVisible());
+        QTest::mouseMove(surface, pixelOf(*form_, 0));
+        QTRY_VERIFY(form_->Pic1.tip().isVisible());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(surface, &leave);
+        QVERIFY(!form_->Pic1.tip().isVisible());
+    }
+
+    void pageKeysStepAsPointingWould_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("Page Down from entry 0") << QList<int>{Qt::Key_PageDown} << 1;
+        QTest::newRow("Page Down twice") << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown} << 2;
+        QTest::newRow("Page Up from entry 0, round to the last")
+            << QList<int>{Qt::Key_PageUp} << 53;
+    }
+
+    // Each step shows the matrix, the image, the tint and the tip as pointing at that point
+    // would; a pole is stepped to as any other point.
+    void pageKeysStepAsPointingWould() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, entry);
+        QWidget* surface = form_->Pic1.widget();
+        QTest::mouseMove(surface, pixelOf(*form_, entry));
+        QTRY_VERIFY(form_->Pic1.tip().isVisible());
+        const QStringList pointed = outputs(*form_);
+        const QString pointedTip = form_->Pic1.tip().text();
+        const QRect pointedPlace = form_->Pic1.tip().geometry();
+
+        QTest::mouseMove(surface, QPoint(2, 2));
+        surface->setFocus();
+        for (const int key : keys) {
+            QTest::keyClick(surface, static_cast<Qt::Key>(key));
+        }
+        QCOMPARE(outputs(*form_), pointed);
+        QVERIFY(form_->Pic1.tip().isVisible());
+        QCOMPARE(form_->Pic1.tip().text(), pointedTip);
+        QCOMPARE(form_->Pic1.tip().geometry(), pointedPlace);
+    }
+
+    // A box whose text does not fit shows it whole in its tip; after Fix an input box whose
+    // number is not its whole text says what it was read as, until the user edits it.
+    void boxesTellWhatTheyDoNotShow() {
+        typeInto(form_->inXYZ[0], "123.456");
+        typeInto(form_->inXYZ[1], "1,5");
+        // A typographic minus, as pasted from a document.
+        qobject_cast<QLineEdit*>(form_->inXYZ[2].widget())->setText(QString("\u22125"));
+        QTest::mouseClick(form_->XYZreflexBTN.widget(), Qt::LeftButton);
+        QCOMPARE(form_->inXYZ[0].widget()->toolTip(), QString("123.456"));
+        QVERIFY(form_->inXYZ[1].widget()->toolTip().endsWith("read as 1"));
+        QVERIFY(form_->inXYZ[2].widget()->toolTip().endsWith("read as 0"));
+        // Edited to a plain number, the box says nothing more.
+        form_->inXYZ[1].widget()->setFocus();
+        QTest::keyClick(form_->inXYZ[1].widget(), Qt::Key_End);
+        QTest::keyClick(form_->inXYZ[1].widget(), Qt::Key_Backspace);
+        QTest::keyClick(form_->inXYZ[1].widget(), Qt::Key_Backspace);
+        QCOMPARE(form_->inXYZ[1].widget()->toolTip(), QString());
+
+        // Far from every point: entry 0, the identity, shows the input itself.
+        QTest::mouseMove(form_->Pic1.widget(), QPoint(3, 5));
+        QCOMPARE(form_->DushXYZ[0].text(), std::string("123.456"));
+        QCOMPARE(form_->DushXYZ[0].widget()->toolTip(), QString("123.456"));
+        QCOMPARE(form_->DushXYZ[1].widget()->toolTip(), QString());
+        QCOMPARE(form_->EM[0].widget()->toolTip(), QString());
+    }
+
+    // The matrix and image boxes show values only: typing changes nothing, but the value can
+    // still be reached with Tab, selected and copied.
+    void displayBoxesAreReadOnly() {
+        QTest::mouseMove(form_->Pic1.widget(), pixelOf(*form_, 1));
+        for (ui::TextBox* box : {&form_->EM[0], &form_->EM[8], &form_->DushXYZ[2]}) {
+            auto* edit = qobject_cast<QLineEdit*>(box->widget());
+            const std::string before = box->text();
+            edit->setFocus();
+            QTest::keyClicks(edit, "9");
+            QCOMPARE(box->text(), before);
+            QVERIFY(edit->focusPolicy() & Qt::TabFocus);
+            edit->selectAll();
+            QCOMPARE(edit->selectedText().toStdString(), before);
+        }
+        auto* input = qobject_cast<QLineEdit*>(form_->inXYZ[0].widget());
+        QVERIFY(!input->isReadOnly());
+    }
+
+private:
+    std::unique_ptr<ui::Form1> form_;
+};
+
+QTEST_MAIN(PointTipTest)
+#include "test_point_tip.moc"
