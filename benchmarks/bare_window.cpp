@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolTip>
 #include <cmath>
 
 #include "benchmarks/bare_picture.h"
@@ -15,6 +16,8 @@
 #include "model/operation_table.h"
 #include "model/orbit.h"
 #include "view/inspection.h"
+#include "view/picture.h"
+#include "view/point_readout.h"
 #include "view/rotation.h"
 
 namespace bench {
@@ -226,16 +229,29 @@ void BareWindow::restartFromInput() {
         scene_.InVec[k] = input[k]->text().toDouble();
     }
     model::computeOrbit(scene_);
+    facts_ = model::orbitFacts(scene_);
     redraw();
 }
 
-// The twelve texts and the label colour of the point nearest the pointer.
+// The twelve texts and the label colour of the point nearest the pointer, and Qt's tool tip
+// with what the point is beside its circle.
 void BareWindow::showPointNear(QPointF at) {
     const double dpi = picture->logicalDpiX();
-    const view::Inspection shown =
-        view::inspectPoint(scene_, static_cast<float>(kPictureSideTwips),
-                           static_cast<float>(at.x() * kTwipsPerInch / dpi),
-                           static_cast<float>(at.y() * kTwipsPerInch / dpi));
+    const float x = static_cast<float>(at.x() * kTwipsPerInch / dpi);
+    const float y = static_cast<float>(at.y() * kTwipsPerInch / dpi);
+    const float side = static_cast<float>(kPictureSideTwips);
+    const view::Inspection shown = view::inspectPoint(scene_, side, x, y);
+    if (const auto near = view::pointWithinReach(scene_, side, x, y)) {
+        const double reach = view::kCircleRadius * dpi / kTwipsPerInch;
+        const QPointF corner(scene_.ScreenX[*near] * dpi / kTwipsPerInch + reach,
+                             scene_.ScreenY[*near] * dpi / kTwipsPerInch + reach);
+        QToolTip::showText(
+            picture->mapToGlobal(corner.toPoint()),
+            QString::fromStdString(view::pointReadout(scene_, facts_, *near, poles->isChecked())),
+            picture);
+    } else {
+        QToolTip::hideText();
+    }
     for (std::size_t j = 0; j < matrix.size(); ++j) {
         matrix[j]->setText(QString::fromStdString(shown.matrixTexts[j]));
     }

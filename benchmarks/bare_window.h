@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 
+#include "model/orbit_facts.h"
 #include "model/scene_state.h"
 
 class QCheckBox;
@@ -47,6 +48,7 @@ private:
     void redraw();
 
     model::SceneState scene_;
+    model::OrbitFacts facts_;
 };
 
 }  // namespace bench

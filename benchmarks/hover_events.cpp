@@ -9,7 +9,9 @@
 #include "benchmarks/window_design.h"
 #include "benchmarks/window_under_test.h"
 #include "model/operation_table.h"
+#include "model/orbit_facts.h"
 #include "view/inspection.h"
+#include "view/point_readout.h"
 
 namespace bench {
 namespace {
@@ -23,6 +25,7 @@ const QPoint kOnePixelAside(1, 0);
 struct PointerStop {
     QPoint at;
     view::Inspection shown;
+    QString tip;
 };
 
 // What the window shows for the pointer at `at`, found as the window itself finds it.
@@ -46,7 +49,11 @@ std::vector<PointerStop> tourOfPoints(const WindowUnderTest& window) {
         }
         const view::Inspection shown = inspectionAt(window, at);
         if (shown.entry == i) {
-            tour.push_back({at, shown});
+            // The hovers are measured on the first picture, without the poles.
+            const bool polesShown = false;
+            tour.push_back({at, shown,
+                            QString::fromStdString(view::pointReadout(
+                                scene, model::orbitFacts(scene), i, polesShown))});
         }
     }
     return tour;
@@ -58,8 +65,13 @@ QString textOf(const view::Inspection& shown, int k) {
                                       : shown.imageTexts[k - model::kMatrixElements]);
 }
 
-// What is wrong with the boxes and labels for `shown`, or empty.
-QString showing(const WindowUnderTest& window, const view::Inspection& shown) {
+// What is wrong with the boxes, labels and tip for the stop, or empty.
+QString showing(const WindowUnderTest& window, const PointerStop& stop) {
+    const view::Inspection& shown = stop.shown;
+    if (window.tipText() != stop.tip) {
+        return QString("%1 tip says \"%2\" instead of \"%3\"")
+            .arg(window.name, window.tipText(), stop.tip);
+    }
     for (int k = 0; k < kShownTexts; ++k) {
         if (window.shownTexts[k]->text() != textOf(shown, k)) {
             return QString("%1 box %2 shows \"%3\" instead of \"%4\"")
@@ -105,6 +117,9 @@ public:
         if (before.tint != after.tint) {
             changed.insert(changed.end(), window.labels.begin(), window.labels.end());
         }
+        if (QWidget* tip = window.tip(); tip != nullptr && stop(k - 1).tip != stop(k).tip) {
+            changed.push_back(tip);
+        }
         return changed;
     }
 
@@ -113,7 +128,7 @@ public:
     }
 
     QString check(const WindowUnderTest& window, int k) const override {
-        return showing(window, stop(k).shown);
+        return showing(window, stop(k));
     }
 
 private:
@@ -157,7 +172,7 @@ public:
     }
 
     QString check(const WindowUnderTest& window, int /*k*/) const override {
-        return showing(window, stop_.shown);
+        return showing(window, stop_);
     }
 
 private:

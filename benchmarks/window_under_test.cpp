@@ -1,10 +1,12 @@
 #include "benchmarks/window_under_test.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include "benchmarks/bare_picture.h"
 #include "benchmarks/bare_window.h"
@@ -61,6 +63,13 @@ WindowUnderTest oursUnderTest(ui::Form1& form, QString& problem) {
             widgetInCell<QLabel>(ours.window, kLabelColumn, kFirstInputRow + i, problem);
     }
     ours.scene = [&form]() -> const model::SceneState& { return form.sceneState(); };
+    ours.tip = [&form]() -> QWidget* {
+        auto* tip = const_cast<ui::PointTip*>(&form.Pic1.tip());
+        return tip->isVisible() ? tip : nullptr;
+    };
+    ours.tipText = [&form] {
+        return form.Pic1.tip().isVisible() ? form.Pic1.tip().text() : QString();
+    };
     return ours;
 }
 
@@ -80,6 +89,16 @@ WindowUnderTest bareUnderTest(BareWindow& bare) {
         under.labels[i] = bare.labels[i];
     }
     under.scene = [&bare]() -> const model::SceneState& { return bare.scene(); };
+    // Qt's own tip, the one label of its kind among the top-level widgets.
+    under.tip = []() -> QWidget* {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel") && widget->isVisible()) {
+                return widget;
+            }
+        }
+        return nullptr;
+    };
+    under.tipText = [] { return QToolTip::isVisible() ? QToolTip::text() : QString(); };
     return under;
 }
 

@@ -36,6 +36,9 @@ struct WindowUnderTest {
     std::array<QLineEdit*, kShownTexts> shownTexts{};
     std::array<QLabel*, model::kDimensions> labels{};
     std::function<const model::SceneState&()> scene;
+    // The tip beside the point under the pointer, and its text; none while no tip is shown.
+    std::function<QWidget*()> tip;
+    std::function<QString()> tipText;
 };
 
 // Ours, through the window's controls; the boxes and labels are found where the window's

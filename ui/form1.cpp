@@ -84,6 +84,7 @@ void Form1::MakeMoveP() {
     }
     model::computeOrbit(state_);
     orbitFacts_ = model::orbitFacts(state_);
+    readouts_.fill({});
     noteWhatInputsReadAs();
 }
 
@@ -201,8 +202,15 @@ void Form1::showPointTip(std::int16_t entry) {
     if (tipShown_ == wanted && Pic1.tipShown()) {
         return;
     }
-    Pic1.showTip(wanted.x, wanted.y, view::kCircleRadius,
-                 view::pointReadout(state_, *orbitFacts_, entry, wanted.polesShown));
+    if (wanted.polesShown != readoutsWithPoles_) {
+        readouts_.fill({});
+        readoutsWithPoles_ = wanted.polesShown;
+    }
+    std::string& readout = readouts_[entry];
+    if (readout.empty()) {
+        readout = view::pointReadout(state_, *orbitFacts_, entry, wanted.polesShown);
+    }
+    Pic1.showTip(wanted.x, wanted.y, view::kCircleRadius, readout);
     tipShown_ = wanted;
 }
 

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QObject>
 #include <QTimer>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -106,6 +107,9 @@ private:
         bool operator==(const TipShown&) const = default;
     };
     std::optional<TipShown> tipShown_;
+    // What the tip says of each entry of the current orbit, worked out when first shown.
+    std::array<std::string, model::kPointCount> readouts_;
+    bool readoutsWithPoles_ = false;
 
 public:
     // The window and its controls, open to the code that drives them as a user would.

@@ -7,8 +7,7 @@
 
 namespace ui {
 
-PictureBox::PictureBox(Window& window, const std::string& name)
-    : ControlOf(window, name), tip_(new PointTip(widget())) {}
+PictureBox::PictureBox(Window& window, const std::string& name) : ControlOf(window, name) {}
 
 void PictureBox::setBackColour(model::ColourValue colour) {
     widget()->setBackground(colour);
@@ -49,17 +48,28 @@ void PictureBox::showTip(double x, double y, double radius, const std::string& t
     if (widget()->accessibleDescription() != description) {
         widget()->setAccessibleDescription(description);
     }
-    tip_->showBeside(circle, description);
+    ownTip().showBeside(circle, description);
 }
 
 void PictureBox::hideTip() {
-    if (tip_->isVisible()) {
+    if (tip_ != nullptr && tip_->isVisible()) {
         tip_->hide();
     }
 }
 
 bool PictureBox::tipShown() const {
-    return tip_->isVisible();
+    return tip_ != nullptr && tip_->isVisible();
+}
+
+const PointTip& PictureBox::tip() const {
+    return ownTip();
+}
+
+PointTip& PictureBox::ownTip() const {
+    if (tip_ == nullptr) {
+        tip_ = new PointTip(widget());
+    }
+    return *tip_;
 }
 
 }  // namespace ui

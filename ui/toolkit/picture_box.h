@@ -50,10 +50,13 @@ public:
     void showTip(double x, double y, double radius, const std::string& text);
     void hideTip();
     bool tipShown() const;
-    const PointTip& tip() const { return *tip_; }
+    // Made when first asked for: most sessions start without one.
+    const PointTip& tip() const;
 
 private:
-    PointTip* tip_;
+    PointTip& ownTip() const;
+
+    mutable PointTip* tip_ = nullptr;
 };
 
 }  // namespace ui

@@ -29,7 +29,7 @@ PointTip::PointTip(QWidget* owner) : QLabel(owner, Qt::ToolTip | Qt::BypassGraph
 void PointTip::showBeside(const QRect& keepClear, const QString& text) {
     if (text != this->text()) {
         setText(text);
-        adjustSize();
+        resize(sizeHint());
     }
     const QRect clear = keepClear.adjusted(-kGap, -kGap, kGap, kGap);
     const QSize size = this->size();

@@ -7,6 +7,8 @@ namespace {
 
 // A line edit keeps this many pixels between its frame and its text, whatever its margins.
 constexpr int kTextSideMargin = 2;
+// More than an orbit's box texts, few enough that what the user types cannot pile up.
+constexpr qsizetype kRememberedAdvances = 64;
 
 }  // namespace
 
@@ -68,13 +70,30 @@ void TextBox::updateTip() {
                           : 0;
     const int room = edit->width() - 2 * (frame + kTextSideMargin);
     const QString text = edit->text();
-    QString tip = edit->fontMetrics().horizontalAdvance(text) > room ? text : QString();
+    QString tip = advanceOf(text) > room ? text : QString();
     if (!note_.empty()) {
         tip += (tip.isEmpty() ? "" : "\n") + QString::fromStdString(note_);
     }
     if (tip != edit->toolTip()) {
         widget()->setToolTip(tip);
     }
+}
+
+int TextBox::advanceOf(const QString& text) {
+    if (widget()->font() != measuredFont_) {
+        measuredFont_ = widget()->font();
+        advances_.clear();
+    }
+    const auto known = advances_.constFind(text);
+    if (known != advances_.cend()) {
+        return *known;
+    }
+    if (advances_.size() >= kRememberedAdvances) {
+        advances_.clear();
+    }
+    const int advance = widget()->fontMetrics().horizontalAdvance(text);
+    advances_.insert(text, advance);
+    return advance;
 }
 
 }  // namespace ui

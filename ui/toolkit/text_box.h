@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QLineEdit>
 #include <QString>
 #include <string>
@@ -31,8 +33,12 @@ public:
 private:
     // The tip shows the whole text where it is wider than the box, and the note.
     void updateTip();
+    // The width of a text in the box's font, remembered: the boxes show few different texts.
+    int advanceOf(const QString& text);
 
     std::string note_;
+    QFont measuredFont_;
+    QHash<QString, int> advances_;
     // The last text written, kept beside its Qt form so that writing it again converts nothing.
     std::string written_;
     QString writtenText_;
