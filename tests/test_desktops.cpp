@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "form_fixture.h"
+#include "scroll_bar_part.h"
 #include "ui/toolkit/caption_fit.h"
 
 namespace {
@@ -91,20 +92,6 @@ std::vector<Shown> captionsAndTexts(const ui::Form1& form) {
     return shown;
 }
 
-QRect thumbOf(QScrollBar* bar) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
-                                        bar);
-}
-
 const std::vector<const ui::CaptionFit*> captionFits(const ui::Form1& form) {
     std::vector<const ui::CaptionFit*> fits;
     for (std::size_t i = 0; i < form.RollBTN.size(); ++i) {
@@ -155,7 +142,7 @@ private slots:
         }
         QWidget* bar = form.ZoomHSB.widget();
         const QImage drawn = bar->grab().toImage();
-        const QRect thumb = thumbOf(form.ZoomHSB.widget());
+        const QRect thumb = scrollBarPart(form.ZoomHSB.widget(), QStyle::SC_ScrollBarSlider);
         const QColor onThumb = drawn.pixelColor(thumb.center());
         const QColor onTrack = drawn.pixelColor(thumb.center().x(), thumb.bottom() + 20);
         QVERIFY2(onThumb != onTrack, "the thumb is drawn like the track");
@@ -211,7 +198,7 @@ private slots:
             ui::Form1 form;
             QVERIFY(openAndWaitForFirstPicture(form));
             QScrollBar* bar = form.ZoomHSB.widget();
-            const QRect thumb = thumbOf(bar);
+            const QRect thumb = scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
             QVERIFY2(thumb.height() >= bar->width(),
                      qPrintable(QString("thumb %1 px in a bar %2 px wide")
                                     .arg(thumb.height())

@@ -7,6 +7,7 @@
 #include "form_fixture.h"
 #include "pixel_count.h"
 #include "scene_fixture.h"
+#include "scroll_bar_part.h"
 #include "ui/toolkit/picture_box.h"
 #include "view/picture.h"
 #include "view/rotation.h"
@@ -14,20 +15,6 @@
 using ui::DrawCall;
 
 namespace {
-
-QRect scrollBarPart(QScrollBar* bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
 
 void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
     const QPointF local(at);
