@@ -4,6 +4,7 @@
 #include <set>
 
 #include "model/operation_table.h"
+#include "matrix_product.h"
 #include "scene_fixture.h"
 
 using model::Matrix;
@@ -12,18 +13,6 @@ Q_DECLARE_METATYPE(Matrix)
 Q_DECLARE_METATYPE(model::Rgb)
 
 namespace {
-
-Matrix product(const Matrix& a, const Matrix& b) {
-    Matrix m{};
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            for (int k = 0; k < 3; ++k) {
-                m[3 * r + c] += a[3 * r + k] * b[3 * k + c];
-            }
-        }
-    }
-    return m;
-}
 
 Matrix transpose(const Matrix& a) {
     Matrix t{};

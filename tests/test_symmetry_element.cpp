@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "model/symmetry_element.h"
+#include "matrix_product.h"
 #include "scene_fixture.h"
 
 using model::Matrix;
@@ -15,18 +16,6 @@ namespace {
 
 constexpr int kOperations = 48;
 constexpr Matrix kIdentity{1, 0, 0, 0, 1, 0, 0, 0, 1};
-
-Matrix product(const Matrix& a, const Matrix& b) {
-    Matrix m{};
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            for (int k = 0; k < 3; ++k) {
-                m[3 * r + c] += a[3 * r + k] * b[3 * k + c];
-            }
-        }
-    }
-    return m;
-}
 
 std::array<double, 3> applied(const Matrix& m, const std::array<int, 3>& u) {
     std::array<double, 3> image{};
