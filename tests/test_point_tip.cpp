@@ -135,6 +135,24 @@ private slots:
         QCOMPARE(form_->Pic1.tip().geometry(), pointedPlace);
     }
 
+    // A point far beyond the picture's edge, stepped to from the keyboard, has its tip at the
+    // edge nearest to it.
+    void tipOfAPointOffThePictureStaysAtItsEdge() {
+        typeInto(form_->inXYZ[0], "1e20");
+        QTest::mouseClick(form_->XYZreflexBTN.widget(), Qt::LeftButton);
+        QWidget* surface = form_->Pic1.widget();
+        surface->setFocus();
+        // To entry 1 and back to entry 0, whose image (1e20, 5, 1) lies far to the right.
+        QTest::keyClick(surface, Qt::Key_PageDown);
+        QTest::keyClick(surface, Qt::Key_PageUp);
+        const ui::PointTip& tip = form_->Pic1.tip();
+        QVERIFY(tip.isVisible());
+        QVERIFY(form_->sceneState().ScreenX[0] > 1e6);
+        const QRect picture(surface->mapToGlobal(QPoint(0, 0)), surface->size());
+        QVERIFY2(tip.geometry().intersects(picture.adjusted(-20, -20, 20, 20)),
+                 "the tip is not beside the picture");
+    }
+
     // A box whose text does not fit shows it whole in its tip; after Fix an input box whose
     // number is not its whole text says what it was read as, until the user edits it.
     void boxesTellWhatTheyDoNotShow() {

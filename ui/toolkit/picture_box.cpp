@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QRectF>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/toolkit/twips.h"
 
@@ -38,8 +40,13 @@ QImage PictureBox::picture() const {
 }
 
 void PictureBox::showTip(double x, double y, double radius, const std::string& text) {
+    // A point beyond the picture's edge has its tip at the edge; one with no place, none.
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        hideTip();
+        return;
+    }
     const TwipsToPixels pixels;
-    const QPointF centre(pixels(x), pixels(y));
+    const QPointF centre(pixels(std::clamp(x, 0.0, width())), pixels(std::clamp(y, 0.0, height())));
     const double reach = pixels(radius);
     const QRect circle = QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach))
                              .toAlignedRect()

@@ -46,7 +46,8 @@ public:
     QImage picture() const;
 
     // Shows `text` at once in a tip beside the circle of `radius` twips centred at (x, y),
-    // never over it, and gives it to screen readers as the picture's description.
+    // never over it, and gives it to screen readers as the picture's description. A centre
+    // beyond the surface's edge is taken at the edge.
     void showTip(double x, double y, double radius, const std::string& text);
     void hideTip();
     bool tipShown() const;
