@@ -57,6 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("a typed text read as a number that is not finite", read);
     }
     checkText(read);
+    // A number's own text says nothing more than its number, and a text without a digit is none.
+    // (The texts of the few doubles above the largest readable text round beyond the range.)
+    if (std::abs(read) <= kLargestReadableText &&
+        !model::isWholeNumberText(model::numberText(read))) {
+        fail("a number's own text is taken for more than a number", read);
+    }
+    if (model::isWholeNumberText(typed) &&
+        typed.find_first_of("0123456789") == std::string_view::npos) {
+        fail("a text without a digit passed for a number", read);
+    }
     // The same bytes taken as a double reach numbers no typed text leads to, subnormals too.
     double raw = 0;
     if (size >= sizeof raw) {
