@@ -108,6 +108,15 @@ constexpr std::array<std::array<double, 4>, 4> kRepaintedParts{{
     {0.5, 0, 0.5, 0.5},
 }};
 
+// The whole surface but for a thin column and row, as Qt may merge what it repaints: the gaps
+// cut circles and centre lines.
+QRegion gappedRegion(const QWidget* surface) {
+    QRegion region(surface->rect());
+    region -= QRect(surface->width() / 2, 0, 2, surface->height());
+    region -= QRect(0, surface->height() / 3, surface->width(), 1);
+    return region;
+}
+
 QRect partOf(const QWidget* surface, const std::array<double, 4>& part) {
     return QRectF(part[0] * surface->width(), part[1] * surface->height(),
                   part[2] * surface->width(), part[3] * surface->height())
@@ -196,6 +205,9 @@ private slots:
                 fault = pixelFault(onScreen(form), expected);
                 QVERIFY2(fault.isEmpty(), qPrintable("repainted in part: " + fault + at));
             }
+            surface->repaint(gappedRegion(surface));
+            fault = pixelFault(onScreen(form), expected);
+            QVERIFY2(fault.isEmpty(), qPrintable("repainted but for gaps: " + fault + at));
         }
     }
 
