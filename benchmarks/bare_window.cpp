@@ -5,9 +5,11 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 #include "benchmarks/bare_picture.h"
@@ -134,6 +136,19 @@ QCheckBox* checkBox(QWidget* parent, const Cells& at, const char* caption, bool 
     return box;
 }
 
+// As ours, the thumb as long as the bar is wide, which the style would draw a few pixels long.
+class SquareThumbStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_ScrollBarSliderMin && widget != nullptr) {
+            return std::max(value, widget->width());
+        }
+        return value;
+    }
+};
+
 }  // namespace
 
 BareWindow::BareWindow() {
@@ -183,6 +198,9 @@ void BareWindow::build() {
     }
     lines = checkBox(this, kLineCheckCells, "Center Lines", true);
     zoom = new QScrollBar(Qt::Vertical, this);
+    auto* thumbStyle = new SquareThumbStyle;
+    thumbStyle->setParent(zoom);
+    zoom->setStyle(thumbStyle);
     zoom->setGeometry(rectOf(kZoomCells, dpi));
     zoom->setRange(kZoomMinimum, kZoomMaximum);
     zoom->setValue(kZoomStart);

@@ -57,10 +57,16 @@ int main(int argc, char** argv) {
     if (problem.isEmpty()) {
         problem = bench::sameScene(ours, bare);
     }
-    const long differing = bench::differingPixels(ours, bare);
+    const long differing = bench::differingPixels(ours.picture, bare.picture);
+    // The zoom step repaints the zoom bar as well: both bars must draw the same.
+    const long differingBar = bench::differingPixels(ours.zoom, bare.zoom);
     if (problem.isEmpty() && differing != 0) {
         problem = QString("the bare window's first picture differs from ours in %1 pixels")
                       .arg(differing);
+    }
+    if (problem.isEmpty() && differingBar != 0) {
+        problem =
+            QString("the bare window's zoom bar differs from ours in %1 pixels").arg(differingBar);
     }
     if (!problem.isEmpty()) {
         std::cerr << "Cannot measure: " << problem.toStdString() << ".\n";

@@ -73,9 +73,9 @@ QString sameScene(const WindowUnderTest& ours, const WindowUnderTest& bare) {
     return {};
 }
 
-long differingPixels(const WindowUnderTest& ours, const WindowUnderTest& bare) {
-    const QImage a = ours.picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage b = bare.picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+long differingPixels(QWidget* ours, QWidget* bare) {
+    const QImage a = ours->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage b = bare->grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (a.size() != b.size()) {
         return static_cast<long>(std::max(a.width(), b.width())) * std::max(a.height(), b.height());
     }

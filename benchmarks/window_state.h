@@ -21,7 +21,7 @@ QString frontState(const WindowUnderTest& window, const QWidget* focus);
 // same points in the same places, with the same zoom and centre lines.
 QString sameScene(const WindowUnderTest& ours, const WindowUnderTest& bare);
 
-// How many device pixels differ between the two pictures as they are painted now.
-long differingPixels(const WindowUnderTest& ours, const WindowUnderTest& bare);
+// How many device pixels differ between two widgets as they are painted now.
+long differingPixels(QWidget* ours, QWidget* bare);
 
 }  // namespace bench

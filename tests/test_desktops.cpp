@@ -21,6 +21,8 @@ namespace {
 constexpr double kReadableContrast = 4.5;
 // WCAG's bar for the parts of a control that must be seen.
 constexpr double kVisibleContrast = 3;
+// The width of the focus mark along a control's edge, in pixels at the tests' scale of 1.
+constexpr int kFocusMarkPixels = 2;
 
 double channel(int value) {
     const double c = value / 255.0;
@@ -232,6 +234,18 @@ private slots:
         QVERIFY2(with != without, "no focus mark");
         const QRect inside = widget->rect().adjusted(4, 4, -4, -4);
         QCOMPARE(with.copy(inside), without.copy(inside));
+        // The mark is a frame of the highlight colour two pixels wide.
+        const QColor highlight = widget->palette().color(QPalette::Highlight);
+        const QRect withinFrame = with.rect().adjusted(kFocusMarkPixels, kFocusMarkPixels,
+                                                       -kFocusMarkPixels, -kFocusMarkPixels);
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                if (!withinFrame.contains(x, y) && with.pixelColor(x, y) != highlight) {
+                    QFAIL(qPrintable(
+                        QString("pixel %1, %2 of the frame is not marked").arg(x).arg(y)));
+                }
+            }
+        }
     }
 
     // The window offers only its one size: no maximise button, and a maximised or full-screen

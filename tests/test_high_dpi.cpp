@@ -37,8 +37,8 @@ private slots:
 
     void cleanup() { surface_.reset(); }
 
-    // The picture is kept at the device's resolution, not at the logical one.
-    void retainedImageHasTheDevicePixels() {
+    // The picture has the device's resolution, not the logical one.
+    void pictureHasTheDevicePixels() {
         const QImage image = surface_->box.picture();
         QCOMPARE(image.devicePixelRatio(), ratio_);
         QCOMPARE(image.size(), (QSizeF(surface_->box.widget()->size()) * ratio_).toSize());

@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QtTest>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -79,7 +80,9 @@ QString pixelFault(const QImage& shown, const QImage& expected) {
         .arg(first.y());
 }
 
-// The surface's own pixels in the window's backing store, which the screen shows.
+// The surface's own pixels in the window's backing store, which the screen shows: from the
+// device pixel nearest its corner, where the picture's first one stands, to the last device
+// pixel wholly inside it.
 QImage onScreen(const ui::Form1& form) {
     QWidget* window = form.window.widget();
     QPaintDevice* store = window->backingStore()->paintDevice();
@@ -87,10 +90,37 @@ QImage onScreen(const ui::Form1& form) {
         return {};
     }
     const qreal ratio = form.Pic1.widget()->devicePixelRatioF();
-    const QRect surface(form.Pic1.widget()->mapTo(window, QPoint(0, 0)),
-                        form.Pic1.widget()->size());
-    return static_cast<QImage*>(store)->copy(
-        QRectF(QPointF(surface.topLeft()) * ratio, QSizeF(surface.size()) * ratio).toAlignedRect());
+    const QPointF corner = QPointF(form.Pic1.widget()->mapTo(window, QPoint(0, 0))) * ratio;
+    const QPointF end =
+        corner + QPointF(form.Pic1.widget()->width(), form.Pic1.widget()->height()) * ratio;
+    const QPoint first(qRound(corner.x()), qRound(corner.y()));
+    const QPoint last(static_cast<int>(std::floor(end.x())) - 1,
+                      static_cast<int>(std::floor(end.y())) - 1);
+    return static_cast<QImage*>(store)->copy(QRect(first, last));
+}
+
+// Parts of the surface repainted on their own, as fractions of its size: they cut circles and
+// centre lines.
+constexpr std::array<std::array<double, 4>, 4> kRepaintedParts{{
+    {0, 0, 0.5, 1},
+    {0.3, 0.45, 0.4, 0.1},
+    {0.49, 0.49, 0.02, 0.02},
+    {0.5, 0, 0.5, 0.5},
+}};
+
+// The whole surface but for a thin column and row, as Qt may merge what it repaints: the gaps
+// cut circles and centre lines.
+QRegion gappedRegion(const QWidget* surface) {
+    QRegion region(surface->rect());
+    region -= QRect(surface->width() / 2, 0, 2, surface->height());
+    region -= QRect(0, surface->height() / 3, surface->width(), 1);
+    return region;
+}
+
+QRect partOf(const QWidget* surface, const std::array<double, 4>& part) {
+    return QRectF(part[0] * surface->width(), part[1] * surface->height(),
+                  part[2] * surface->width(), part[3] * surface->height())
+        .toAlignedRect();
 }
 
 }  // namespace
@@ -170,7 +200,42 @@ private slots:
             QVERIFY2(fault.isEmpty(), qPrintable("grabbed: " + fault + at));
             fault = pixelFault(onScreen(form), expected);
             QVERIFY2(fault.isEmpty(), qPrintable("on screen: " + fault + at));
+            for (const std::array<double, 4>& part : kRepaintedParts) {
+                surface->repaint(partOf(surface, part));
+                fault = pixelFault(onScreen(form), expected);
+                QVERIFY2(fault.isEmpty(), qPrintable("repainted in part: " + fault + at));
+            }
+            surface->repaint(gappedRegion(surface));
+            fault = pixelFault(onScreen(form), expected);
+            QVERIFY2(fault.isEmpty(), qPrintable("repainted but for gaps: " + fault + at));
         }
+    }
+
+    // Where the surface's corner falls between device pixels, the screen shows the picture's
+    // pixels from the device pixel nearest the corner, as a copy of the picture did.
+    void surfaceBetweenDevicePixels_data() {
+        QTest::addColumn<Step>("step");
+        QTest::newRow("first picture") << Step([](ui::Form1&, int) {});
+        QTest::newRow("zoomed in")
+            << Step([](ui::Form1& form, int) { form.ZoomHSB.setValue(kZoomIn); });
+        QTest::newRow("turned") << Step([](ui::Form1& form, int) {
+            QTest::mouseClick(form.RollBTN[0].widget(), Qt::LeftButton);
+        });
+    }
+
+    void surfaceBetweenDevicePixels() {
+        QFETCH(Step, step);
+        ui::Form1& form = *form_;
+        // One pixel to the left, over its neighbour: right of it stands a later control.
+        form.Pic1.setLeft(form.Pic1.left() - ui::pixelsToTwips(1));
+        step(form, 0);
+        form.ExitBTN.widget()->setFocus();
+        deliverPostedEvents();
+        const QImage expected =
+            referencePicture(form.Pic1.drawnSinceClear(), form.Pic1.picture().size(),
+                             form.Pic1.widget()->devicePixelRatioF());
+        const QString fault = pixelFault(onScreen(form), expected);
+        QVERIFY2(fault.isEmpty(), qPrintable("on screen: " + fault));
     }
 
 private:

@@ -1,25 +1,47 @@
 #include "view/inspection.h"
 
+#include <algorithm>
+#include <array>
+
 #include "model/number_text.h"
 #include "model/orbit.h"
 
 namespace view {
+namespace {
 
+// Independent chains of comparisons in the search for the nearest point.
+constexpr std::size_t kNearestChains = 4;
+
+}  // namespace
+
+// The smallest distance is found in interleaved chains that do not wait on one another, then
+// its first entry: the entry one chain of "closer than the closest yet" would pick.
 std::optional<std::int16_t> pointWithinReach(const model::SceneState& state, float surfaceHeight,
                                              float x, float y) {
-    double nearest = kPickThresholdPerHeight * static_cast<double>(surfaceHeight);
-    std::optional<std::int16_t> chosen;
-    const int lastPoint = static_cast<int>(state.OpMatrix.size()) - 1;
-    for (int i = 0; i <= lastPoint; ++i) {
+    std::array<double, model::kPointCount> squared;
+    for (std::size_t i = 0; i < squared.size(); ++i) {
         const double dx = state.ScreenX[i] - static_cast<double>(x);
         const double dy = state.ScreenY[i] - static_cast<double>(y);
-        const double d = dx * dx + dy * dy;
-        if (d < nearest) {
-            nearest = d;
-            chosen = static_cast<std::int16_t>(i);
-        }
+        squared[i] = dx * dx + dy * dy;
     }
-    return chosen;
+    const double threshold = kPickThresholdPerHeight * static_cast<double>(surfaceHeight);
+    // A point without a position, NaN, is never below anything.
+    const auto below = [](double d, double limit) { return d < limit ? d : limit; };
+    std::array<double, kNearestChains> chains;
+    chains.fill(threshold);
+    for (std::size_t i = 0; i < squared.size(); ++i) {
+        double& chain = chains[i % chains.size()];
+        chain = below(squared[i], chain);
+    }
+    double nearest = threshold;
+    for (const double chain : chains) {
+        nearest = below(chain, nearest);
+    }
+    if (!(nearest < threshold)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(std::find(squared.begin(), squared.end(), nearest) -
+                                     squared.begin());
 }
 
 std::int16_t nearestPoint(const model::SceneState& state, float surfaceHeight, float x, float y) {

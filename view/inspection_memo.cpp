@@ -12,9 +12,9 @@ bool sameBits(const Array& a, const Array& b) {
 
 }  // namespace
 
-bool InspectionMemo::Source::sameAs(const Source& other) const {
-    return entry == other.entry && sameBits(matrix, other.matrix) && sameBits(input, other.input) &&
-           sameBits(colour, other.colour);
+bool InspectionMemo::Source::sameAs(const model::SceneState& state, std::int16_t other) const {
+    return entry == other && sameBits(matrix, state.OpMatrix[other]) &&
+           sameBits(input, state.InVec) && sameBits(colour, state.PointColor[other]);
 }
 
 const Inspection& InspectionMemo::inspect(const model::SceneState& state, float surfaceHeight,
@@ -23,10 +23,9 @@ const Inspection& InspectionMemo::inspect(const model::SceneState& state, float 
 }
 
 const Inspection& InspectionMemo::inspect(const model::SceneState& state, std::int16_t entry) {
-    const Source source{entry, state.OpMatrix[entry], state.InVec, state.PointColor[entry]};
-    if (!source_ || !source_->sameAs(source)) {
+    if (!source_ || !source_->sameAs(state, entry)) {
         shown_ = inspectEntry(state, entry);
-        source_ = source;
+        source_ = Source{entry, state.OpMatrix[entry], state.InVec, state.PointColor[entry]};
     }
     return shown_;
 }

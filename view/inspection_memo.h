@@ -26,7 +26,8 @@ private:
         model::Vec3 input;
         model::Rgb colour;
 
-        bool sameAs(const Source& other) const;
+        // Whether the state's entry `other` has these sources.
+        bool sameAs(const model::SceneState& state, std::int16_t other) const;
     };
 
     std::optional<Source> source_;

@@ -101,29 +101,52 @@ private:
     bool devicePixels_ = false;
 };
 
-void paintWithWidePen(QPainter& painter, std::span<const DrawCall> calls, double ratio) {
-    const TwipsToPixels toPixels;
-    WidePenPainter wide(painter, ratio);
-    for (const DrawCall& call : calls) {
-        if (call.kind == DrawCall::Kind::Circle) {
-            wide.circle(pixelPoint(toPixels, call.x1, call.y1), toPixels(call.x2), call.colour);
-        } else {
-            wide.line(pixelPoint(toPixels, call.x1, call.y1),
-                      pixelPoint(toPixels, call.x2, call.y2), call.colour);
-        }
+// The device pixels a call may change, before the rounding of its edges to whole pixels.
+QRectF reachOf(const DrawCall& call, const TwipsToPixels& toPixels, double ratio) {
+    // A pen of square caps reaches half its width past a line's ends, and a circle's outline
+    // half its width outside the radius; the whole width is ample.
+    const qreal reach = penPixels(ratio);
+    const QPointF from = pixelPoint(toPixels, call.x1, call.y1) * ratio;
+    QRectF extent;
+    if (call.kind == DrawCall::Kind::Circle) {
+        const qreal radius = toPixels(call.x2) * ratio;
+        extent = QRectF(from.x() - radius, from.y() - radius, 2 * radius, 2 * radius);
+    } else {
+        extent = QRectF(from, pixelPoint(toPixels, call.x2, call.y2) * ratio).normalized();
     }
+    return extent.adjusted(-reach, -reach, reach, reach);
 }
 
-}  // namespace
+// The whole device pixels a reach may touch, with room for the rounding of its edges.
+QRect withMargin(const QRectF& reach) {
+    return reach.toAlignedRect().adjusted(-kBoundsMarginPixels, -kBoundsMarginPixels,
+                                          kBoundsMarginPixels, kBoundsMarginPixels);
+}
 
-void paintCalls(QPainter& painter, std::span<const DrawCall> calls, double ratio) {
+// Paints the calls for which `wanted(call, toPixels)` holds, in order.
+template <class Wanted>
+void paintWanted(QPainter& painter, std::span<const DrawCall> calls, double ratio, Wanted wanted) {
     painter.setBrush(Qt::NoBrush);
+    const TwipsToPixels toPixels;
     if (penPixels(ratio) > kThinnestPenPixels) {
-        paintWithWidePen(painter, calls, ratio);
+        WidePenPainter wide(painter, ratio);
+        for (const DrawCall& call : calls) {
+            if (!wanted(call, toPixels)) {
+                continue;
+            }
+            if (call.kind == DrawCall::Kind::Circle) {
+                wide.circle(pixelPoint(toPixels, call.x1, call.y1), toPixels(call.x2), call.colour);
+            } else {
+                wide.line(pixelPoint(toPixels, call.x1, call.y1),
+                          pixelPoint(toPixels, call.x2, call.y2), call.colour);
+            }
+        }
         return;
     }
-    const TwipsToPixels toPixels;
     for (const DrawCall& call : calls) {
+        if (!wanted(call, toPixels)) {
+            continue;
+        }
         painter.setPen(penOf(call.colour, ratio));
         if (call.kind == DrawCall::Kind::Circle) {
             const double radius = toPixels(call.x2);
@@ -135,28 +158,50 @@ void paintCalls(QPainter& painter, std::span<const DrawCall> calls, double ratio
     }
 }
 
+}  // namespace
+
+void paintCalls(QPainter& painter, std::span<const DrawCall> calls, double ratio) {
+    paintWanted(painter, calls, ratio, [](const DrawCall&, const TwipsToPixels&) { return true; });
+}
+
+void paintCalls(QPainter& painter, std::span<const DrawCall> calls, double ratio,
+                const QRect& deviceArea) {
+    paintWanted(painter, calls, ratio,
+                [ratio, &deviceArea](const DrawCall& call, const TwipsToPixels& toPixels) {
+                    return withMargin(reachOf(call, toPixels, ratio)).intersects(deviceArea);
+                });
+}
+
 QRect deviceBounds(std::span<const DrawCall> calls, double ratio) {
-    // A pen of square caps reaches half its width past a line's ends, and a circle's outline
-    // half its width outside the radius; the whole width is ample.
-    const qreal reach = penPixels(ratio);
     const TwipsToPixels toPixels;
     QRectF bounds;
     for (const DrawCall& call : calls) {
-        const QPointF from = pixelPoint(toPixels, call.x1, call.y1) * ratio;
-        QRectF extent;
-        if (call.kind == DrawCall::Kind::Circle) {
-            const qreal radius = toPixels(call.x2) * ratio;
-            extent = QRectF(from.x() - radius, from.y() - radius, 2 * radius, 2 * radius);
-        } else {
-            extent = QRectF(from, pixelPoint(toPixels, call.x2, call.y2) * ratio).normalized();
-        }
-        bounds |= extent.adjusted(-reach, -reach, reach, reach);
+        bounds |= reachOf(call, toPixels, ratio);
     }
     if (bounds.isNull()) {
         return {};
     }
-    return bounds.toAlignedRect().adjusted(-kBoundsMarginPixels, -kBoundsMarginPixels,
-                                           kBoundsMarginPixels, kBoundsMarginPixels);
+    return withMargin(bounds);
+}
+
+bool paintsAsAlone(std::span<const DrawCall> calls, double ratio, const QRect& picture,
+                   const QRect& clip, const QRect& inside) {
+    const bool thinPen = penPixels(ratio) <= kThinnestPenPixels;
+    const bool wholePicture = clip.contains(picture);
+    const TwipsToPixels toPixels;
+    for (const DrawCall& call : calls) {
+        const QRectF reach = reachOf(call, toPixels, ratio);
+        if (!withMargin(reach).intersects(clip)) {
+            continue;
+        }
+        const QRect touched = reach.toAlignedRect();
+        const bool kept =
+            thinPen ? picture.contains(touched) : wholePicture || inside.contains(touched);
+        if (!kept) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace ui

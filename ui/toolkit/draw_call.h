@@ -25,8 +25,21 @@ struct DrawCall {
 // Paints the calls in order with a painter whose device has `ratio` device pixels to a
 // logical one: the picture on screen, in a file and on the clipboard comes from here alone.
 void paintCalls(QPainter& painter, std::span<const DrawCall> calls, double ratio);
+// The same, leaving out the calls that cannot change a pixel of `deviceArea`, in device pixels
+// of the painter's origin.
+void paintCalls(QPainter& painter, std::span<const DrawCall> calls, double ratio,
+                const QRect& deviceArea);
 
 // The device pixels, at `ratio` to a logical one, that painting the calls may change.
 QRect deviceBounds(std::span<const DrawCall> calls, double ratio);
+
+// Whether the calls, painted on a device larger than the picture (of `picture`'s device pixels)
+// with a clip between `inside` and `clip`, give inside the clip the very pixels of the picture
+// painted alone into an image of its size. Qt rasterises a call that a clip cuts, or at a
+// one-pixel pen the device's edge, with pixels of its own: so each call that may meet the clip
+// must lie in `inside`, unless the clip holds the whole picture and the pen is wider, and at a
+// one-pixel pen in the picture.
+bool paintsAsAlone(std::span<const DrawCall> calls, double ratio, const QRect& picture,
+                   const QRect& clip, const QRect& inside);
 
 }  // namespace ui

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPalette>
-#include <QPen>
 #include <QRect>
 
 namespace ui {
@@ -12,15 +11,15 @@ constexpr int kMarkPixels = 2;
 
 }  // namespace
 
+// Four bands, each filled as a rectangle: the pixels of a rectangle stroked with a pen of the
+// mark's width inside the edge, which Qt would stroke as a wide path and fill line by line.
 void drawFocusMark(QPainter& painter, const QRect& rect, const QPalette& palette) {
-    painter.save();
-    QPen pen(palette.color(QPalette::Highlight), kMarkPixels);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    const int inset = kMarkPixels / 2;
-    painter.drawRect(rect.adjusted(inset, inset, -inset, -inset));
-    painter.restore();
+    const QColor colour = palette.color(QPalette::Highlight);
+    const QRect inner = rect.adjusted(kMarkPixels, kMarkPixels, -kMarkPixels, -kMarkPixels);
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), kMarkPixels), colour);
+    painter.fillRect(QRect(rect.left(), inner.bottom() + 1, rect.width(), kMarkPixels), colour);
+    painter.fillRect(QRect(rect.left(), inner.top(), kMarkPixels, inner.height()), colour);
+    painter.fillRect(QRect(inner.right() + 1, inner.top(), kMarkPixels, inner.height()), colour);
 }
 
 }  // namespace ui

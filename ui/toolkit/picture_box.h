@@ -16,8 +16,8 @@ class QImage;
 namespace ui {
 
 // A drawing surface without a frame, measured in twips from its top-left corner. It keeps
-// the calls made since it was last cleared and shows them from a retained image at the
-// device's resolution, so a covered or minimised window never loses its picture.
+// the calls made since it was last cleared and paints them at the device's resolution in every
+// repaint, so a covered or minimised window never loses its picture.
 class PictureBox : public ControlOf<SurfaceWidget>, public view::DrawingSurface {
 public:
     static constexpr auto click = &SurfaceWidget::clicked;
@@ -42,7 +42,7 @@ public:
     const std::vector<DrawCall>& drawnSinceClear() const { return widget()->calls(); }
     // How often the surface has been cleared, each picture starting with one.
     std::uint64_t clearCount() const { return widget()->clearCount(); }
-    // The picture as shown, at the device's resolution.
+    // The picture as shown, at the device's resolution, rendered afresh from the calls.
     QImage picture() const;
 
     // Shows `text` at once in a tip beside the circle of `radius` twips centred at (x, y),

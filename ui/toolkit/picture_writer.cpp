@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "ui/toolkit/picture_box.h"
+#include "ui/toolkit/picture_image.h"
 #include "ui/toolkit/qt_colour.h"
 #include "ui/toolkit/twips.h"
 #include "ui/toolkit/whole_file.h"
@@ -114,24 +115,18 @@ QByteArray pdfOf(const PictureBox& box) {
     return buffer.data();
 }
 
-// The picture at `scale` device pixels to a logical one, rendered as the picture box renders
-// its retained picture so that both have the same pixels; a null image where it is too large.
+// The picture at `scale` device pixels to a logical one, the same pixels as the picture box
+// shows at that ratio; a null image where it is too large.
 QImage rasterPicture(const PictureBox& box, double scale) {
-    const QSize logical = box.widget()->size();
-    const QSize device(static_cast<int>(std::lround(logical.width() * scale)),
-                       static_cast<int>(std::lround(logical.height() * scale)));
-    QImage image(device, QImage::Format_RGB32);
+    QImage image =
+        pictureImage(box.drawnSinceClear(), box.backColour(), box.widget()->size(), scale);
     if (image.isNull()) {
         return image;
     }
-    image.setDevicePixelRatio(scale);
     const int dotsPerMetre =
         static_cast<int>(std::lround(pixelsPerInch() * scale / kMetresPerInch));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(toQColor(box.backColour()));
-    QPainter painter(&image);
-    paintCalls(painter, box.drawnSinceClear(), scale);
     return image;
 }
 

@@ -5,9 +5,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
-#include <span>
 
 #include "ui/toolkit/focus_mark.h"
+#include "ui/toolkit/picture_image.h"
 #include "ui/toolkit/qt_colour.h"
 #include "ui/toolkit/twips.h"
 
@@ -30,12 +30,20 @@ std::int16_t modifiersOf(Qt::KeyboardModifiers modifiers) {
     return state;
 }
 
+// Qt rounds a clip in logical pixels to device pixels its own way; a pixel each side covers it.
+constexpr int kClipMarginPixels = 1;
+
+// The device pixels a rectangle surely covers, its edges rounded inwards.
+QRect innerPixels(const QRectF& exact) {
+    const int left = static_cast<int>(std::ceil(exact.left()));
+    const int top = static_cast<int>(std::ceil(exact.top()));
+    const int right = static_cast<int>(std::floor(exact.right()));
+    const int bottom = static_cast<int>(std::floor(exact.bottom()));
+    return {QPoint(left, top), QPoint(right - 1, bottom - 1)};
+}
+
 // Posted to the surface after the first call of an event, so that it comes after the last.
 const QEvent::Type kRepaintChanges = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-bool startsWith(const std::vector<DrawCall>& calls, const std::vector<DrawCall>& start) {
-    return calls.size() >= start.size() && std::equal(start.begin(), start.end(), calls.begin());
-}
 
 }  // namespace
 
@@ -47,7 +55,6 @@ SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent) {
 
 void SurfaceWidget::setBackground(model::ColourValue colour) {
     background_ = colour;
-    imageWhole_ = true;
     screenWhole_ = true;
     scheduleRepaint();
 }
@@ -63,45 +70,8 @@ void SurfaceWidget::add(const DrawCall& call) {
     scheduleRepaint();
 }
 
-const QImage& SurfaceWidget::picture() {
-    render();
-    return image_;
-}
-
-// Brings the image up to the calls: the new ones drawn over it where calls were only added,
-// else the part that changed drawn again, and everything after a new size or background.
-void SurfaceWidget::render() {
-    const qreal ratio = devicePixelRatioF();
-    const QSize deviceSize(static_cast<int>(std::lround(width() * ratio)),
-                           static_cast<int>(std::lround(height() * ratio)));
-    if (image_.size() != deviceSize || image_.devicePixelRatio() != ratio) {
-        image_ = QImage(deviceSize, QImage::Format_RGB32);
-        image_.setDevicePixelRatio(ratio);
-        imageWhole_ = true;
-    }
-    if (!imageWhole_ && calls_ == imageCalls_) {
-        return;
-    }
-    if (imageWhole_) {
-        image_.fill(toQColor(background_));
-    }
-    QPainter painter(&image_);
-    if (imageWhole_) {
-        paintCalls(painter, calls_, ratio);
-    } else if (startsWith(calls_, imageCalls_)) {
-        paintCalls(painter, std::span(calls_).subspan(imageCalls_.size()), ratio);
-    } else {
-        // Outside what the old and the new calls touch, both pictures are the background.
-        const QRect changed =
-            (deviceBounds(imageCalls_, ratio) | deviceBounds(calls_, ratio)) & image_.rect();
-        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-        painter.setClipRect(changed);
-        painter.fillRect(changed, toQColor(background_));
-        painter.resetTransform();
-        paintCalls(painter, calls_, ratio);
-    }
-    imageCalls_ = calls_;
-    imageWhole_ = false;
+QImage SurfaceWidget::picture() const {
+    return pictureImage(calls_, background_, size(), devicePixelRatioF());
 }
 
 void SurfaceWidget::scheduleRepaint() {
@@ -140,26 +110,54 @@ bool SurfaceWidget::event(QEvent* event) {
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
-    render();
     // A repaint for another reason may show calls the screen was not yet asked for; where it
     // does not reach, the screen still shows the old ones, so it asks for the rest now.
-    if (!screenWhole_ && imageCalls_ != screenCalls_) {
-        const QRect changed = changedOnScreen(imageCalls_);
+    if (!screenWhole_ && calls_ != screenCalls_) {
+        const QRect changed = changedOnScreen(calls_);
         if (!event->region().contains(changed)) {
             update(changed);
         }
-        screenCalls_ = imageCalls_;
+        screenCalls_ = calls_;
     }
     QPainter painter(this);
-    // Device pixel for device pixel: drawn at the widget's own scale Qt would resample the image
-    // pixel by pixel at every ratio but 1 and 2, for the same pixels.
     painter.save();
-    painter.scale(1 / image_.devicePixelRatio(), 1 / image_.devicePixelRatio());
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image_.size())), image_, QRectF(image_.rect()));
+    paintPicture(painter, event->region().boundingRect());
     painter.restore();
     if (hasFocus()) {
         drawFocusMark(painter, rect(), palette());
     }
+}
+
+// The picture's device pixels start at the device pixel nearest the widget's corner, where
+// picture() copied 1:1 would stand, and end where it would end: so the screen shows its very
+// pixels even where the corner falls between device pixels.
+void SurfaceWidget::paintPicture(QPainter& painter, const QRect& area) const {
+    const qreal ratio = devicePixelRatioF();
+    const QTransform device = painter.deviceTransform();
+    const QPointF corner(device.dx(), device.dy());
+    const QPointF snapped(qRound(corner.x()), qRound(corner.y()));
+    painter.translate((snapped - corner) / ratio);
+    const QRect whole(QPoint(0, 0), pictureDeviceSize(size(), ratio));
+    // The area in device pixels from the picture's first one; Qt clips it to whole pixels.
+    const QRectF exact(QPointF(area.topLeft()) * ratio + corner - snapped,
+                       QSizeF(area.size()) * ratio);
+    const QRect clip = exact.toAlignedRect().adjusted(-kClipMarginPixels, -kClipMarginPixels,
+                                                      kClipMarginPixels, kClipMarginPixels) &
+                       whole;
+    const QRect inside = innerPixels(exact).adjusted(kClipMarginPixels, kClipMarginPixels,
+                                                     -kClipMarginPixels, -kClipMarginPixels);
+    const QTransform logical = painter.worldTransform();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio) * logical);
+    painter.setClipRect(whole, Qt::IntersectClip);
+    if (!paintsAsAlone(calls_, ratio, whole, clip, inside)) {
+        // Cut where Qt would draw the calls otherwise: the picture rendered alone, copied.
+        const QImage alone = picture();
+        painter.drawImage(QRectF(whole), alone, QRectF(alone.rect()));
+        return;
+    }
+    painter.fillRect(whole, toQColor(background_));
+    painter.setWorldTransform(logical);
+    paintCalls(painter, calls_, ratio, clip);
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* event) {

@@ -11,10 +11,10 @@
 
 namespace ui {
 
-// The widget behind a picture box: it keeps the calls made since the last clear, renders them
-// into a retained image at device resolution and shows that image, and reports the pointer.
-// A new picture is rendered and repainted only where it differs from the one shown: a picture
-// drawn again with the very same calls costs neither.
+// The widget behind a picture box: it keeps the calls made since the last clear, paints them
+// straight onto the screen in device pixels in every repaint, and reports the pointer. A new
+// picture is repainted only where it differs from the one shown: a picture drawn again with the
+// very same calls costs nothing.
 class SurfaceWidget : public QWidget {
     Q_OBJECT
 
@@ -35,8 +35,8 @@ public:
     void add(const DrawCall& call);
     const std::vector<DrawCall>& calls() const { return calls_; }
     std::uint64_t clearCount() const { return clearCount_; }
-    // The picture as shown, at the device's resolution.
-    const QImage& picture();
+    // The picture as shown, at the device's resolution, rendered afresh.
+    QImage picture() const;
 
 signals:
     // A left press and release, both inside the surface.
@@ -70,7 +70,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void render();
+    void paintPicture(QPainter& painter, const QRect& area) const;
     void scheduleRepaint();
     void repaintChanges();
     QRect changedOnScreen(const std::vector<DrawCall>& calls) const;
@@ -78,10 +78,6 @@ private:
     model::ColourValue background_ = 0;
     std::vector<DrawCall> calls_;
     std::uint64_t clearCount_ = 0;
-    QImage image_;
-    // The calls the image holds over the background, unless it is to be rendered whole.
-    std::vector<DrawCall> imageCalls_;
-    bool imageWhole_ = true;
     // The calls the screen was last asked to show, unless it is to be repainted whole.
     std::vector<DrawCall> screenCalls_;
     bool screenWhole_ = true;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <array>
 #include <cmath>
 
 namespace ui {
@@ -13,9 +14,48 @@ constexpr double kUsualLogicalDpi = 96;
 // The window has one layout, so one scale serves every control.
 double gDisplayScale = 1;
 
+// The primary screen's logical dpi, looked up again only once that screen, its dpi or the
+// primary screen changes: at a scale factor Qt works it out afresh in every lookup, which
+// would be much of what a move of the pointer costs.
+class PrimaryDpi {
+public:
+    double value() {
+        if (known_ == 0) {
+            lookUp();
+        }
+        return known_ != 0 ? known_ : kUsualLogicalDpi;
+    }
+
+private:
+    void lookUp() {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen == nullptr) {
+            return;
+        }
+        known_ = screen->logicalDotsPerInchX();
+        const auto forget = [this] { this->forget(); };
+        watches_ = {
+            QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, forget),
+            QObject::connect(screen, &QObject::destroyed, forget),
+            QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, forget),
+        };
+    }
+
+    void forget() {
+        known_ = 0;
+        for (const QMetaObject::Connection& watch : watches_) {
+            QObject::disconnect(watch);
+        }
+    }
+
+    double known_ = 0;  // none yet
+    std::array<QMetaObject::Connection, 3> watches_;
+};
+
+PrimaryDpi gPrimaryDpi;
+
 double logicalDpi() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->logicalDotsPerInchX() : kUsualLogicalDpi;
+    return gPrimaryDpi.value();
 }
 
 int roundedPixels(double twips) {
