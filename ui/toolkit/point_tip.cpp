@@ -13,6 +13,8 @@ namespace {
 
 // Room between the tip and what it must leave in sight.
 constexpr int kGap = 4;
+// The tips of two orbits' points.
+constexpr qsizetype kRememberedSizes = 128;
 
 }  // namespace
 
@@ -29,7 +31,14 @@ PointTip::PointTip(QWidget* owner) : QLabel(owner, Qt::ToolTip | Qt::BypassGraph
 void PointTip::showBeside(const QRect& keepClear, const QString& text) {
     if (text != this->text()) {
         setText(text);
-        resize(sizeHint());
+        auto known = sizes_.constFind(text);
+        if (known == sizes_.cend()) {
+            if (sizes_.size() >= kRememberedSizes) {
+                sizes_.clear();
+            }
+            known = sizes_.insert(text, sizeHint());
+        }
+        resize(*known);
     }
     const QRect clear = keepClear.adjusted(-kGap, -kGap, kGap, kGap);
     const QSize size = this->size();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QLabel>
+#include <QSize>
+#include <QString>
 
 namespace ui {
 
@@ -16,6 +19,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The size each text needs, worked out once: an orbit's tips are few, and laying a text
+    // out is most of what showing it costs.
+    QHash<QString, QSize> sizes_;
 };
 
 }  // namespace ui
