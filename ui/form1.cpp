@@ -156,18 +156,17 @@ void Form1::Pic1_MouseMove(std::int16_t /*key*/, std::int16_t /*shift*/, float X
     if (near) {
         showPointTip(*near);
     } else {
-        Pic1_MouseLeave();
+        hidePointTip();
     }
 }
 
 void Form1::Pic1_MouseLeave() {
-    tipShown_.reset();
-    Pic1.hideTip();
+    hidePointTip();
 }
 
 void Form1::Pic1_LostFocus() {
     if (!Pic1.widget()->underMouse()) {
-        Pic1_MouseLeave();
+        hidePointTip();
     }
 }
 
@@ -212,6 +211,11 @@ void Form1::showPointTip(std::int16_t entry) {
     }
     Pic1.showTip(wanted.x, wanted.y, view::kCircleRadius, readout);
     tipShown_ = wanted;
+}
+
+void Form1::hidePointTip() {
+    tipShown_.reset();
+    Pic1.hideTip();
 }
 
 // A box whose text is more than its number says in its tip what it was read as.

@@ -90,6 +90,7 @@ private:
     void stepZoom(int notches);
     void showInspection(std::int16_t entry);
     void showPointTip(std::int16_t entry);
+    void hidePointTip();
     void noteWhatInputsReadAs();
 
     model::SceneState state_;

@@ -17,11 +17,6 @@ bool InspectionMemo::Source::sameAs(const model::SceneState& state, std::int16_t
            sameBits(input, state.InVec) && sameBits(colour, state.PointColor[other]);
 }
 
-const Inspection& InspectionMemo::inspect(const model::SceneState& state, float surfaceHeight,
-                                          float x, float y) {
-    return inspect(state, nearestPoint(state, surfaceHeight, x, y));
-}
-
 const Inspection& InspectionMemo::inspect(const model::SceneState& state, std::int16_t entry) {
     if (!source_ || !source_->sameAs(state, entry)) {
         shown_ = inspectEntry(state, entry);

@@ -12,9 +12,6 @@ namespace view {
 // tint come from stay the same, so that a pointer resting on one point formats nothing again.
 class InspectionMemo {
 public:
-    // The same as inspectPoint(state, surfaceHeight, x, y).
-    const Inspection& inspect(const model::SceneState& state, float surfaceHeight, float x,
-                              float y);
     // The same as inspectEntry(state, entry).
     const Inspection& inspect(const model::SceneState& state, std::int16_t entry);
 

@@ -40,10 +40,6 @@ void TextControl::setBackColour(model::ColourValue colour) {
     }
 }
 
-model::ColourValue TextControl::foreColour() const {
-    return colourValueOf(widget()->palette().color(widget()->foregroundRole()));
-}
-
 model::ColourValue TextControl::backColour() const {
     return colourValueOf(widget()->palette().color(widget()->backgroundRole()));
 }

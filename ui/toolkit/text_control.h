@@ -17,7 +17,6 @@ public:
     // colour of its own brightness.
     void setForeColour(model::ColourValue colour);
     void setBackColour(model::ColourValue colour);
-    model::ColourValue foreColour() const;
     model::ColourValue backColour() const;
     virtual void setCentred() = 0;
     // The text of a text box, the caption of a label.
