@@ -45,7 +45,7 @@ QImage freshRendering(const std::vector<DrawCall>& calls) {
 }
 
 // The first orbit after this many turns to the right.
-std::array<model::Vec3, model::kPointCount> turnedRight(int turns) {
+std::array<model::Vec3, model::kMostEntries> turnedRight(int turns) {
     model::SceneState state = sceneWithOrbit({2, 5, 1});
     for (int turn = 0; turn < turns; ++turn) {
         view::turnView(state, view::kRollRight);

@@ -64,23 +64,31 @@ private slots:
 
     void cleanup() { form_.reset(); }
 
-    // Every class of subgroups of m-3m, m-3m first, with its order and orientation in the list.
+    // Every class of both families under a header of its axes, m-3m first, each with its
+    // order, Schoenflies symbol and orientation in the list; a header chooses nothing.
     void chooserListsTheGroupsAndStartsAtTheCube() {
         QComboBox* box = form_->PointGroupCMB.widget();
         // The list is made when first used, as here by the keyboard's focus.
         QCOMPARE(box->count(), 1);
         QVERIFY(activate(*form_));
         box->setFocus();
-        QCOMPARE(box->count(), 33);
+        QCOMPARE(box->count(), 2 + 33 + 32);
         QCOMPARE(box->currentText(), QString("m-3m"));
         QCOMPARE(form_->pointGroup().name, std::string("m-3m"));
         const QAbstractItemModel* rows = box->model();
-        QCOMPARE(rows->index(0, 1).data().toString(), QString("48"));
-        QCOMPARE(rows->index(32, 0).data().toString(), QString("1"));
+        QCOMPARE(rows->index(0, 0).data().toString(), QString("Cubic axes"));
+        QCOMPARE(rows->flags(rows->index(0, 0)) & Qt::ItemIsEnabled, Qt::NoItemFlags);
+        QCOMPARE(rows->index(1, 1).data().toString(), QString("48"));
+        QCOMPARE(rows->index(1, 2).data().toString(), QString("Oh"));
+        QCOMPARE(rows->index(34, 0).data().toString(), QString("Hexagonal axes"));
+        QCOMPARE(rows->index(35, 0).data().toString(), QString("6/mmm"));
+        QCOMPARE(rows->index(66, 0).data().toString(), QString("1:H"));
         const int diagonal = box->findText("mm2[110]");
         QVERIFY(diagonal > 0);
-        QVERIFY(rows->index(diagonal, 2).data().toString().contains("[110]"));
+        QVERIFY(rows->index(diagonal, 3).data().toString().contains("[110]"));
         QCOMPARE(box->findText("mm2") != box->findText("2.mm"), true);
+        box->setCurrentIndex(34);
+        QCOMPARE(form_->pointGroup().name, std::string("m-3m"));
     }
 
     // Under 432 the orbit of (2, 5, 1) is 24 circles, each with its line, and a point of an
@@ -152,14 +160,15 @@ private slots:
         QVERIFY2(chosen != nullptr, qPrintable(item));
         chosen->trigger();
         const model::Vec3& input = form_->sceneState().InVec;
-        QCOMPARE(QString::fromStdString(model::siteSymmetry(form_->pointGroup(), input)), site);
+        QCOMPARE(QString::fromStdString(model::groupOrbit(form_->pointGroup(), input).siteSymmetry),
+                 site);
         // What the boxes say is what was taken, and the tip tells of the position.
         QCOMPARE(form_->sceneState().OrbitPoint[0], input);
         form_->Pic1.widget()->setFocus();
         QTest::keyClick(form_->Pic1.widget(), Qt::Key_PageDown);
         QTRY_VERIFY(form_->pointTipShown());
         const QString tip = form_->pointTip().text();
-        QVERIFY2(tip.contains(QString("under %1: ").arg(group)), qPrintable(tip));
+        QVERIFY2(tip.contains(QString("under %1 (").arg(group)), qPrintable(tip));
         QVERIFY2(tip.endsWith("site symmetry " + site), qPrintable(tip));
     }
 
@@ -177,7 +186,7 @@ private slots:
         QVERIFY(!visited.contains("3:"));  // m x,y,y lies outside 4/mmm
         QVERIFY(visited.contains("12:"));  // 2 0,0,z
         QVERIFY(visited.contains("53:"));  // the pole -z
-        QVERIFY(form_->pointTip().text().contains("under 4/mmm: "));
+        QVERIFY(form_->pointTip().text().contains("under 4/mmm (D4h): "));
     }
 
 private:

@@ -37,7 +37,7 @@ QString headingOf(const QString& section) {
 // The colour the table gives entries of this sign pattern ("+ - +"), among the 48 operations.
 std::optional<QString> colourOfSigns(const model::SceneState& scene, const QString& pattern) {
     const QStringList signs = pattern.split(' ');
-    for (int entry = 0; entry < model::kFirstPoleEntry; ++entry) {
+    for (int entry = 0; entry < kCubicFirstPole; ++entry) {
         bool same = true;
         for (int row = 0; row < model::kDimensions; ++row) {
             double element = 0;
@@ -120,7 +120,7 @@ private slots:
             const QString signs = match.captured(2);
             ++rows;
             if (signs == "the six pole points") {
-                for (int pole = model::kFirstPoleEntry; pole < model::kPointCount; ++pole) {
+                for (int pole = kCubicFirstPole; pole < model::kMostEntries; ++pole) {
                     const model::Rgb& rgb = scene.PointColor[pole];
                     QCOMPARE(QColor(static_cast<int>(rgb[0]), static_cast<int>(rgb[1]),
                                     static_cast<int>(rgb[2]))
@@ -131,7 +131,7 @@ private slots:
                 QCOMPARE(colourOfSigns(scene, signs), std::optional<QString>(colour));
             }
         }
-        QCOMPARE(rows, model::kSignBlocks + 1);
+        QCOMPARE(rows, 9);
     }
 
     // About names the program, its version, what it does and its licence.

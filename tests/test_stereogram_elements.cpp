@@ -73,6 +73,12 @@ QString kindName(SymbolKind kind) {
             return "4/m";
         case SymbolKind::FourBar:
             return "-4";
+        case SymbolKind::SixFold:
+            return "6";
+        case SymbolKind::SixOverM:
+            return "6/m";
+        case SymbolKind::SixBar:
+            return "-6";
         case SymbolKind::InversionCentre:
             return "-1";
     }
@@ -160,6 +166,8 @@ double symmetryStep(SymbolShape shape) {
             return kPi / 3;
         case SymbolShape::Square:
             return kPi / 4;
+        case SymbolShape::Hexagon:
+            return kPi / 6;
         case SymbolShape::Circle:
             return 0;
     }
@@ -273,7 +281,9 @@ private slots:
         QFETCH(TraceShape, shape);
         QFETCH(double, throughRight);
         QFETCH(double, throughDown);
-        const MirrorTrace t = view::stereogram::mirrorTrace(normal);
+        const MirrorTrace t = view::stereogram::mirrorTrace({static_cast<double>(normal[0]),
+                                                             static_cast<double>(normal[1]),
+                                                             static_cast<double>(normal[2])});
         QCOMPARE(t.shape, shape);
         std::vector<PagePoint> along;
         for (int i = 0; i <= kTraceSamples; ++i) {
@@ -424,8 +434,9 @@ private slots:
 
     void everyOperationHasItsElement() {
         QFETCH(QString, group);
-        const std::vector<ExactMatrix> ops = fixture::pointGroup(group.toStdString());
-        const StereogramElements elements = view::stereogram::stereogramElements(ops);
+        const model::PointGroup& g = fixture::pointGroup(group.toStdString());
+        const std::vector<ExactMatrix> ops = fixture::operationsOf(g);
+        const StereogramElements elements = view::stereogram::stereogramElements(g);
         QCOMPARE(elements.elementOf.size(), ops.size());
         std::vector<int> listings(ops.size());
         auto count = [&](const std::vector<int>& listed) {
@@ -478,8 +489,9 @@ private slots:
         QFETCH(ExactMatrix, operation);
         QFETCH(ElementKind, kind);
         QFETCH(ExactVec, direction);
-        const std::vector<ExactMatrix> ops = fixture::pointGroup("m-3m");
-        const StereogramElements elements = view::stereogram::stereogramElements(ops);
+        const model::PointGroup& g = fixture::pointGroup("m-3m");
+        const std::vector<ExactMatrix> ops = fixture::operationsOf(g);
+        const StereogramElements elements = view::stereogram::stereogramElements(g);
         const int op = indexOf(ops, operation);
         QVERIFY(op < static_cast<int>(ops.size()));
         const auto element = elements.elementOf[op];
@@ -491,38 +503,6 @@ private slots:
         } else if (kind == ElementKind::Centre) {
             QVERIFY(elements.centre);
             QCOMPARE(elements.centre->symbol.place, SymbolPlace::Centre);
-        }
-    }
-
-    // Operations that are not a point group of the cube are refused, naming the offender.
-    void notAGroup_data() {
-        QTest::addColumn<QList<ExactMatrix>>("operations");
-        QTest::addColumn<QString>("message");
-        const ExactMatrix identity = model::kExactIdentity;
-        QTest::newRow("empty") << QList<ExactMatrix>{} << "the operations do not hold the identity";
-        QTest::newRow("no identity")
-            << QList<ExactMatrix>{fixture::kMirrorZ} << "the operations do not hold the identity";
-        QTest::newRow("not closed") << QList<ExactMatrix>{identity, fixture::kFourPlusZ}
-                                    << "the product of operation 1 and operation 1 is not among "
-                                       "the operations";
-        QTest::newRow("a repeat") << QList<ExactMatrix>{identity, fixture::kMirrorZ,
-                                                        fixture::kMirrorZ}
-                                  << "operation 2 repeats operation 1";
-        QTest::newRow("a shear") << QList<ExactMatrix>{identity, {1, 1, 0, 0, 1, 0, 0, 0, 1}}
-                                 << "operation 1 is not a signed permutation matrix";
-        QTest::newRow("a doubling") << QList<ExactMatrix>{{2, 0, 0, 0, 2, 0, 0, 0, 2}, identity}
-                                    << "operation 0 is not a signed permutation matrix";
-    }
-
-    void notAGroup() {
-        QFETCH(QList<ExactMatrix>, operations);
-        QFETCH(QString, message);
-        const std::vector<ExactMatrix> ops(operations.begin(), operations.end());
-        try {
-            view::stereogram::stereogramElements(ops);
-            QFAIL("no exception");
-        } catch (const std::invalid_argument& e) {
-            QCOMPARE(QString(e.what()), message);
         }
     }
 };

@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include "model/operation_table.h"
+
 namespace view {
 namespace {
 
@@ -25,8 +27,9 @@ constexpr std::array<Turn, kRollButtons> kTurns{{
 }  // namespace
 
 void turnView(model::SceneState& state, std::int16_t buttonIndex) {
-    turnPoints(std::span(state.OrbitPoint).first(state.OpMatrix.size()), state.DegToRad,
-               buttonIndex);
+    turnPoints(
+        std::span(state.OrbitPoint).first(static_cast<std::size_t>(model::entryCount(state))),
+        state.DegToRad, buttonIndex);
 }
 
 void turnPoints(std::span<model::Vec3> points, double degToRad, std::int16_t buttonIndex) {

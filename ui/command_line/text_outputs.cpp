@@ -35,10 +35,12 @@ int print(const std::string& text) {
 }  // namespace
 
 int printTable(const StartOptions& options) {
-    const model::SceneState scene = model::sceneWithOrbit(inputOf(options));
-    return print(options.group ? model::orbitTable(scene, model::findPointGroup(*options.group),
-                                                   options.poles)
-                               : model::orbitTable(scene, options.poles));
+    if (!options.group) {
+        return print(model::orbitTable(model::sceneWithOrbit(inputOf(options)), options.poles));
+    }
+    const model::PointGroup& group = model::findPointGroup(*options.group);
+    const model::SceneState scene = model::sceneWithOrbit(inputOf(options), *group.family);
+    return print(model::orbitTable(scene, group, options.poles));
 }
 
 int printGroups() {
@@ -47,7 +49,7 @@ int printGroups() {
 
 int printPositions(const StartOptions& options) {
     return print(model::positionReport(options.group ? model::findPointGroup(*options.group)
-                                                     : model::fullCubeGroup()));
+                                                     : model::holohedry(model::cubicAxes())));
 }
 
 }  // namespace ui

@@ -20,11 +20,14 @@ using view::stereogram::SymbolShape;
 constexpr double kLensLength = 0.14;
 constexpr double kLensHalfWidth = 0.035;
 constexpr double kTriangleRadius = 0.085;
+constexpr double kHexagonRadius = 0.075;
+constexpr double kInsetTriangleRadius = 0.045;
 constexpr double kSquareHalfSide = 0.055;
 constexpr double kSmallCircleRadius = 0.02;
 constexpr double kInsetLensLength = 0.08;
 constexpr double kInsetLensHalfWidth = 0.02;
 constexpr int kTriangleCorners = 3;
+constexpr int kHexagonCorners = 6;
 
 QPainterPath lens(double length, double halfWidth) {
     QPainterPath path;
@@ -35,11 +38,12 @@ QPainterPath lens(double length, double halfWidth) {
     return path;
 }
 
-QPainterPath triangle() {
+// A corner points along the symbol's angle.
+QPainterPath regularPolygon(int cornerCount, double radius) {
     QPolygonF corners;
-    for (int k = 0; k < kTriangleCorners; ++k) {
-        const double angle = 2 * std::numbers::pi * k / kTriangleCorners;
-        corners << QPointF(kTriangleRadius * std::cos(angle), kTriangleRadius * std::sin(angle));
+    for (int k = 0; k < cornerCount; ++k) {
+        const double angle = 2 * std::numbers::pi * k / cornerCount;
+        corners << QPointF(radius * std::cos(angle), radius * std::sin(angle));
     }
     QPainterPath path;
     path.addPolygon(corners);
@@ -78,9 +82,11 @@ QPainterPath symbolOutline(const StereogramFrame& frame, const AxisSymbol& symbo
         case SymbolShape::Lens:
             return placed(lens(kLensLength, kLensHalfWidth), frame, symbol);
         case SymbolShape::Triangle:
-            return placed(triangle(), frame, symbol);
+            return placed(regularPolygon(kTriangleCorners, kTriangleRadius), frame, symbol);
         case SymbolShape::Square:
             return placed(square(), frame, symbol);
+        case SymbolShape::Hexagon:
+            return placed(regularPolygon(kHexagonCorners, kHexagonRadius), frame, symbol);
         case SymbolShape::Circle:
             return placed(smallCircle(), frame, symbol);
     }
@@ -95,6 +101,8 @@ QPainterPath insetOutline(const StereogramFrame& frame, const AxisSymbol& symbol
             return placed(smallCircle(), frame, symbol);
         case SymbolInset::Lens:
             return placed(lens(kInsetLensLength, kInsetLensHalfWidth), frame, symbol);
+        case SymbolInset::Triangle:
+            return placed(regularPolygon(kTriangleCorners, kInsetTriangleRadius), frame, symbol);
     }
     return {};
 }

@@ -117,7 +117,7 @@ void paintSymbol(QPainter& painter, const StereogramFrame& frame,
     if (symbol.look.inset == view::stereogram::SymbolInset::OpenCircle) {
         painter.fillPath(inset, paper);
         painter.strokePath(inset, outline);
-    } else if (symbol.look.inset == view::stereogram::SymbolInset::Lens) {
+    } else if (symbol.look.inset != view::stereogram::SymbolInset::None) {
         painter.fillPath(inset, ink);
     }
 }

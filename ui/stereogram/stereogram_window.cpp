@@ -82,7 +82,7 @@ void StereogramWindow::setGroup(const StereogramGroup& group) {
     if (!content_.setGroup(group)) {
         return;
     }
-    setWindowTitle(tr("Stereogram: %1").arg(QString::fromStdString(group.name)));
+    setWindowTitle(tr("Stereogram: %1").arg(QString::fromStdString(group.group->name)));
     view_->groupChanged();
     describe();
     if (inspectedEntry_) {
@@ -98,9 +98,9 @@ void StereogramWindow::setVector(const model::Vec3& vector) {
     describe();
 }
 
-void StereogramWindow::showInspected(int entry) {
+void StereogramWindow::showInspected(std::optional<int> entry) {
     inspectedEntry_ = entry;
-    view_->setHighlight(content_.operationOfEntry(entry));
+    view_->setHighlight(entry ? content_.operationOfEntry(*entry) : std::nullopt);
 }
 
 void StereogramWindow::setLook(const StereogramLook& look) {

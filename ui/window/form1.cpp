@@ -6,6 +6,7 @@
 #include "model/groups/point_group_catalogue.h"
 #include "model/lenient_number.h"
 #include "model/number_text.h"
+#include "model/operation_table.h"
 #include "model/orbit.h"
 #include "model/scene_load.h"
 #include "view/behind_the_eye.h"
@@ -23,7 +24,7 @@ constexpr int kFirstPictureDelayMs = 1;
 }  // namespace
 
 Form1::Form1()
-    : group_(&model::fullCubeGroup()),
+    : group_(&model::holohedry(model::cubicAxes())),
       EM(window, "EM"),
       XYZpolepointpermitCHK(window, "XYZpolepointpermitCHK"),
       inXYZ(window, "inXYZ"),
@@ -202,7 +203,7 @@ void Form1::Pic1_LostFocus() {
 // The steps go through the entries the picture draws, the group's and the poles; with nothing
 // inspected yet, the first step forward lands on entry 0 and the first back on the last entry.
 void Form1::stepInspection(int step) {
-    const int count = model::kPointCount;
+    const int count = model::entryCount(state_);
     int entry = inspected_.value_or(step > 0 ? -1 : 0);
     do {
         entry = ((entry + step) % count + count) % count;

@@ -139,6 +139,8 @@ private:
     void bindEvents();
     void stepZoom(int notches);
     void showInspection(std::int16_t entry);
+    // The boxes and the tint as the layout left them: nothing inspected.
+    void clearInspection();
     void showPointTip(std::int16_t entry);
     void showPointTipBeside(std::int16_t entry, const QRect& beside);
     const std::string& readoutOf(std::int16_t entry);
@@ -172,7 +174,7 @@ private:
     };
     std::optional<TipShown> tipShown_;
     // What the tip says of each entry of the current orbit, worked out when first shown.
-    std::array<std::string, model::kPointCount> readouts_;
+    std::array<std::string, model::kMostEntries> readouts_;
     mutable PointTip* tip_ = nullptr;
     // The axes as the view has turned them since the last "Fix".
     view::Axes axes_;

@@ -6,13 +6,15 @@
 #include <QString>
 
 #include "model/groups/point_group_catalogue.h"
-#include "model/groups/table_entries.h"
 #include "model/number_text.h"
 #include "model/operation_table.h"
+#include "model/orbit.h"
+#include "model/scene_load.h"
 #include "model/sites/position_point.h"
 #include "model/sites/special_positions.h"
 #include "ui/window/form1.h"
 #include "ui/window/group_chooser.h"
+#include "view/axes.h"
 
 namespace ui {
 namespace {
@@ -35,17 +37,28 @@ void Form1::designGroupChooser() {
 }
 
 void Form1::pointgroupcmb_change() {
-    const std::int16_t chosen = PointGroupCMB.listIndex();
-    // No item chosen, as while the list is emptied, leaves the group as it is.
-    if (chosen < 0) {
+    // No group chosen, as while the list is emptied, leaves the group as it is.
+    const std::optional<std::size_t> chosen = chosenGroup(PointGroupCMB);
+    if (!chosen || &model::pointGroups()[*chosen] == group_) {
         return;
     }
-    group_ = &model::pointGroups()[static_cast<std::size_t>(chosen)];
-    std::vector<int> entries = model::tableEntries(*group_, state_);
-    members_ = view::groupMembers(entries);
+    const model::PointGroup* chosenGroup = &model::pointGroups()[*chosen];
+    const bool otherAxes = chosenGroup->family != group_->family;
+    group_ = chosenGroup;
+    if (otherAxes) {
+        // The same numbers along other axes: another table, another orbit, the turns undone.
+        model::changeFamily(state_, *group_->family);
+        axes_ = view::axesFor(state_.InVec);
+    }
+    members_ = view::groupMembers(state_, group_->members);
     if (underGroup_) {
-        underGroup_ = view::OrbitUnderGroup{group_->name, std::move(entries),
-                                            model::groupOrbit(*group_, state_.InVec)};
+        underGroup_ = view::orbitUnder(state_, *group_);
+    }
+    // An inspected operation that the group has not, or another family's, is no longer shown.
+    if (inspected_ && (otherAxes || !members_.test(static_cast<std::size_t>(*inspected_)))) {
+        clearInspection();
+    } else if (inspected_) {
+        showInspection(*inspected_);
     }
     // Every tip tells of the new group.
     forgetReadouts();

@@ -111,6 +111,23 @@ void Form1::designIcon() {
     window.setIcon(kIconFolder);
 }
 
+void Form1::clearInspection() {
+    for (std::size_t j = 0; j < EM.size(); ++j) {
+        EM[j].setText(kZeroText);
+    }
+    for (std::size_t j = 0; j < DushXYZ.size(); ++j) {
+        DushXYZ[j].setText(kZeroText);
+    }
+    for (std::size_t j = 0; j < inXYZdushLBL.size(); ++j) {
+        inXYZdushLBL[j].setBackColour(kLabelBackColour);
+    }
+    inspected_.reset();
+    hidePointTip();
+    if (stereogram_ != nullptr) {
+        stereogram_->showInspected(std::nullopt);
+    }
+}
+
 void Form1::ControlsDesign() {
     state_.UnitW = kCellTwips;
     state_.UnitH = kCellTwips;

@@ -5,7 +5,6 @@
 // inspection it passes back.
 #include <QKeySequence>
 
-#include "model/groups/table_entries.h"
 #include "ui/window/form1.h"
 
 namespace ui {
@@ -32,12 +31,8 @@ void Form1::designStereogramCommand() {
 }
 
 StereogramGroup Form1::stereogramGroup() const {
-    // The entries are known once an orbit is; before it, worked out here.
-    StereogramGroup group{group_->name,
-                          group_->operations,
-                          underGroup_ ? underGroup_->entries : model::tableEntries(*group_, state_),
-                          {}};
-    for (const int entry : group.entries) {
+    StereogramGroup group{group_, {}};
+    for (const int entry : group_->members) {
         group.colours.push_back(colourOf(state_.PointColor[entry]));
     }
     return group;
