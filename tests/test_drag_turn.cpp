@@ -9,7 +9,6 @@
 #include "form_fixture.h"
 #include "model/operation_table.h"
 #include "ui/picture/turn_drag.h"
-#include "ui/toolkit/twips.h"
 #include "view/rotation.h"
 
 namespace {
@@ -88,23 +87,6 @@ QString differenceIn(const std::vector<ui::DrawCall>& a, const std::vector<ui::D
         }
     }
     return {};
-}
-
-QStringList inspectionBoxes(const ui::Form1& form) {
-    QStringList shown;
-    for (std::size_t j = 0; j < form.EM.size(); ++j) {
-        shown << QString::fromStdString(form.EM[j].text());
-    }
-    for (std::size_t j = 0; j < form.DushXYZ.size(); ++j) {
-        shown << QString::fromStdString(form.DushXYZ[j].text());
-    }
-    return shown;
-}
-
-QPoint pixelOf(const ui::Form1& form, int entry) {
-    const model::SceneState& scene = form.sceneState();
-    return {qRound(ui::twipsToPixels(scene.ScreenX[entry])),
-            qRound(ui::twipsToPixels(scene.ScreenY[entry]))};
 }
 
 }  // namespace
