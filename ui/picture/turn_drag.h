@@ -10,10 +10,11 @@ namespace ui {
 
 // The left button held on the picture: a click while the pointer stays within Qt's start-drag
 // distance of the press, a drag that turns the view once it goes that far. The drag turns by
-// the whole way from the press, so that the scene turns back when the pointer comes back.
+// the whole way from the press, the start-drag distance included, so that a drag there and back
+// along one line turns the scene back.
 class TurnDrag {
 public:
-    // Half a degree a pixel: a roll step every ten pixels, a half turn across a picture of 360.
+    // Half a degree a pixel: a roll step every ten pixels.
     static constexpr double kDegreesPerPixel = 0.5;
 
     // What a move turns, in degrees: across about the view's vertical axis, to the right for
