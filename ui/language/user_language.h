@@ -22,4 +22,14 @@ void installUserLanguage(QCoreApplication& application);
 // The text in the user's language, before and after the application exists.
 QString translate(const char* context, const char* text);
 
+// While one lives, the model's words stay English whatever the user's language, as the text
+// outputs that scripts read must be.
+class EnglishModelWords {
+public:
+    EnglishModelWords();
+    EnglishModelWords(const EnglishModelWords&) = delete;
+    EnglishModelWords& operator=(const EnglishModelWords&) = delete;
+    ~EnglishModelWords();
+};
+
 }  // namespace ui
