@@ -45,7 +45,7 @@ std::size_t slipsBetween(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::optional<std::string> closestName(std::string_view typed, std::span<const std::string> known) {
-    if (std::find(known.begin(), known.end(), typed) != known.end()) {
+    if (typed.empty() || std::find(known.begin(), known.end(), typed) != known.end()) {
         return std::nullopt;
     }
     std::optional<std::string> closest;
