@@ -62,6 +62,13 @@ QString translate(const char* context, const char* text) {
     return translated.isEmpty() ? QString::fromUtf8(text) : translated;
 }
 
+QString userLanguageCode() {
+    if (ours().isEmpty()) {
+        return {};
+    }
+    return QLocale::languageToCode(QLocale(ours().language()).language());
+}
+
 EnglishModelWords::EnglishModelWords() {
     model::setTranslator(nullptr);
 }
