@@ -136,6 +136,28 @@ private slots:
                          "nicht '500'"));
     }
 
+    void textOutputsAreTheSameInEveryLanguage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("the groups, with their orientation") << QStringList{"--groups"};
+        QTest::newRow("a group's positions") << QStringList{"--group", "2.mm", "--positions"};
+        QTest::newRow("the table under a group")
+            << QStringList{"--group", "-3m", "--table", "--poles", "2", "100", "1"};
+    }
+
+    // Scripts read the tab-separated outputs: a German user gets the English words, where
+    // --help and the refusals speak German.
+    void textOutputsAreTheSameInEveryLanguage() {
+        QFETCH(QStringList, arguments);
+        QProcessEnvironment german = environmentWithoutDisplay();
+        german.insert("LANGUAGE", "de");
+        QProcessEnvironment english = environmentWithoutDisplay();
+        english.insert("LANGUAGE", "en");
+        const ProgramRun inGerman = runProgram(arguments, german);
+        QCOMPARE(inGerman.exitCode, 0);
+        QVERIFY(!inGerman.out.isEmpty());
+        QCOMPARE(inGerman.out, runProgram(arguments, english).out);
+    }
+
     // In the window: Qt's translator for tr(), the model's hook for its words.
     void windowAndModelSpeakGerman() {
         QCOMPARE(words(9), QString("rotation by 180° about [0 1 1]"));
