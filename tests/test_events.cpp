@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QtTest>
 
 #include "form_fixture.h"
+#include "model/groups/point_group_catalogue.h"
 #include "scene_fixture.h"
 #include "scroll_bar_part.h"
 #include "ui/picture/picture_box.h"
@@ -226,6 +231,79 @@ private slots:
         QTest::keyClick(fix, static_cast<Qt::Key>(key));
         QTRY_COMPARE(clicked.count(), 1);
         QCOMPARE(form_->sceneState().InVec, (model::Vec3{2, 4, 1}));
+    }
+
+    // Return on the keyboard's number pad, Enter, presses "Fix" in an input box as Return does.
+    void enterInAnInputBoxPressesFix() {
+        QVERIFY(activate(*form_));
+        form_->inXYZ[2].widget()->setFocus();
+        typeInto(form_->inXYZ[2], "3");
+        QTest::keyClick(form_->inXYZ[2].widget(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(form_->sceneState().InVec, (model::Vec3{2, 5, 3}));
+    }
+
+    void focusedChooserTakesItsKeys_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("listOpen");
+        QTest::newRow("Down, the next group") << "m-3m" << int(Qt::Key_Down) << 0 << "m-3" << false;
+        QTest::newRow("Down past the header of hexagonal axes")
+            << "1" << int(Qt::Key_Down) << 0 << "6/mmm" << false;
+        QTest::newRow("Up past the header of hexagonal axes")
+            << "6/mmm" << int(Qt::Key_Up) << 0 << "1" << false;
+        QTest::newRow("End, the last group") << "m-3m" << int(Qt::Key_End) << 0 << "1:H" << false;
+        QTest::newRow("Alt+Down opens the list")
+            << "m-3m" << int(Qt::Key_Down) << int(Qt::AltModifier) << "m-3m" << true;
+        QTest::newRow("F4 opens the list") << "m-3m" << int(Qt::Key_F4) << 0 << "m-3m" << true;
+    }
+
+    // The keys the help names for the point group chooser, once Tab has brought it the focus.
+    void focusedChooserTakesItsKeys() {
+        QFETCH(QString, start);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, chosen);
+        QFETCH(bool, listOpen);
+        QVERIFY(activate(*form_));
+        auto* chooser = qobject_cast<QComboBox*>(form_->PointGroupCMB.widget());
+        chooser->setFocus();
+        chooser->setCurrentIndex(chooser->findText(start));
+        QTest::keyClick(chooser, static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+        QCOMPARE(chooser->currentText(), chosen);
+        QCOMPARE(QString::fromStdString(form_->pointGroup().name), chosen);
+        QTRY_COMPARE(chooser->view()->isVisible(), listOpen);
+        chooser->hidePopup();
+    }
+
+    // Typing in the chooser goes to the group whose name or Schoenflies symbol begins so.
+    void chooserFindsTypedNamesAndSchoenfliesSymbols_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("a name") << "4/m" << "4/mmm";
+        QTest::newRow("a Schoenflies symbol") << "D6" << "6/mmm";
+        QTest::newRow("in small letters") << "td" << "-43m";
+    }
+
+    void chooserFindsTypedNamesAndSchoenfliesSymbols() {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QVERIFY(activate(*form_));
+        auto* chooser = qobject_cast<QComboBox*>(form_->PointGroupCMB.widget());
+        chooser->setFocus();
+        QTest::keyClicks(chooser, typed);
+        QCOMPARE(QString::fromStdString(form_->pointGroup().name), chosen);
+    }
+
+    // Ctrl+C on the focused picture copies the picture, as its menu's "Copy Picture" does.
+    void ctrlCCopiesTheFocusedPicture() {
+        QVERIFY(activate(*form_));
+        QGuiApplication::clipboard()->clear();
+        form_->Pic1.widget()->setFocus();
+        QTest::keyClick(form_->Pic1.widget(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->image(), form_->Pic1.picture());
     }
 
     void everyShortcutPressTurnsOnce_data() {

@@ -54,28 +54,6 @@
         <translation>Eine PNG-Ausgabe beim Gerätepixelverhältnis S zeichnen, größer als 0 und bis %1; ohne Angabe 1.</translation>
     </message>
     <message>
-        <source>Print the vector&apos;s 54 images as tab-separated rows and exit, without a window; --turn does not change them.</source>
-        <translation>Die 54 Bilder des Vektors als tabulatorgetrennte Zeilen ohne Fenster ausgeben und beenden; --turn ändert sie nicht.</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [options] [X Y Z]
-       %1 --export FILE [options] [X Y Z]
-       %1 --table [options] [X Y Z]
-</source>
-        <translation>Aufruf: %1 [Optionen] [X Y Z]
-        %1 --export FILE [Optionen] [X Y Z]
-        %1 --table [Optionen] [X Y Z]
-</translation>
-    </message>
-    <message>
-        <source>%1: %2
-%3Try &apos;%1 --help&apos; for more information.
-</source>
-        <translation>%1: %2
-%3Weitere Informationen mit &apos;%1 --help&apos;.
-</translation>
-    </message>
-    <message>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
@@ -112,16 +90,8 @@
         <translation>--export schreibt eine .png-, .svg- oder .pdf-Datei, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--table and --export cannot be used together</source>
-        <translation>--table und --export können nicht zusammen verwendet werden</translation>
-    </message>
-    <message>
         <source>--scale takes a number above 0 and up to %1, not &apos;%2&apos;</source>
         <translation>--scale nimmt eine Zahl größer als 0 und bis %1, nicht &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>--scale applies only to a PNG export (--export FILE.png)</source>
-        <translation>--scale gilt nur für eine PNG-Ausgabe (--export FILE.png)</translation>
     </message>
     <message>
         <source>Show the orbit under the point group NAME, one of those --groups lists; m-3m when not given.</source>
@@ -134,14 +104,6 @@
     <message>
         <source>Print the special positions of the point group as tab-separated rows and exit: multiplicity, site symmetry and coordinates.</source>
         <translation>Die speziellen Lagen der Punktgruppe als tabulatorgetrennte Zeilen ausgeben und beenden: Zähligkeit, Lagesymmetrie und Koordinaten.</translation>
-    </message>
-    <message>
-        <source>%1: no point group is named &apos;%2&apos;
-%3Try &apos;%1 --groups&apos; for their names.
-</source>
-        <translation>%1: keine Punktgruppe heißt &apos;%2&apos;
-%3Ihre Namen nennt &apos;%1 --groups&apos;.
-</translation>
     </message>
     <message>
         <source>Start with the zoom bar at V, from %1 (smallest) to %2 (largest); %3 when not given. With V &apos;%4&apos; the bar is set to fit every circle of the picture, after the turns.</source>
@@ -180,16 +142,70 @@
         <translation>--view nimmt perspective oder stereogram, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--view applies only to an export (--export FILE)</source>
-        <translation>--view gilt nur für eine Ausgabe (--export FILE)</translation>
+        <source>Usage: %1 [options] [X Y Z]
+       %1 --export FILE [options] [X Y Z]
+       %1 --table [--group NAME] [--poles] [X Y Z]
+       %1 --groups
+       %1 --positions [--group NAME]
+</source>
+        <translation>Aufruf: %1 [Optionen] [X Y Z]
+        %1 --export FILE [Optionen] [X Y Z]
+        %1 --table [--group NAME] [--poles] [X Y Z]
+        %1 --groups
+        %1 --positions [--group NAME]
+</translation>
     </message>
     <message>
-        <source>--stereogram opens a window, which --export and --table do not; write the stereogram with --view stereogram</source>
-        <translation>--stereogram öffnet ein Fenster, was --export und --table nicht tun; in eine Datei schreibt das Stereogramm --view stereogram</translation>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     </message>
     <message>
-        <source>--%1 applies only to the stereogram (--stereogram or --view stereogram)</source>
-        <translation>--%1 gilt nur für das Stereogramm (--stereogram oder --view stereogram)</translation>
+        <source>no point group is named &apos;%1&apos;</source>
+        <translation>keine Punktgruppe heißt &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --groups&apos; for their names.</source>
+        <translation>Ihre Namen zeigt &apos;%1 --groups&apos;.</translation>
+    </message>
+    <message>
+        <source>The outputs --table, --groups, --positions, --export and the window exclude
+each other. An option that the chosen output does not use is refused, and so
+is an option given twice.</source>
+        <translation>Die Ausgaben --table, --groups, --positions, --export und das Fenster
+schließen einander aus. Eine Option, die die gewählte Ausgabe nicht verwendet,
+wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
+    </message>
+    <message>
+        <source>Print the vector&apos;s images under the point group as tab-separated rows and exit, without a window; with --poles the poles count among the points behind the eye.</source>
+        <translation>Die Bilder des Vektors unter der Punktgruppe als tabulatorgetrennte Zeilen ohne Fenster ausgeben und beenden; mit --poles zählen die Pole zu den Punkten hinter dem Auge.</translation>
+    </message>
+    <message>
+        <source>the window without --stereogram</source>
+        <translation>das Fenster ohne --stereogram</translation>
+    </message>
+    <message>
+        <source>the window</source>
+        <translation>das Fenster</translation>
+    </message>
+    <message>
+        <source>%1 does not use %2</source>
+        <translation>%1 verwendet %2 nicht</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together</source>
+        <translation>%1 und %2 können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>the vector X Y Z</source>
+        <translation>den Vektor X Y Z</translation>
+    </message>
+    <message>
+        <source>%1; did you mean %2?</source>
+        <translation>%1; war %2 gemeint?</translation>
     </message>
 </context>
 <context>
@@ -344,41 +360,6 @@
     <message>
         <source>the scale %1 is too small for a single pixel</source>
         <translation>der Maßstab %1 ist zu klein für auch nur ein Pixel</translation>
-    </message>
-</context>
-<context>
-    <name>StereogramWindow</name>
-    <message>
-        <source>Stereogram</source>
-        <translation>Stereogramm</translation>
-    </message>
-    <message>
-        <source>Save Stereogram As</source>
-        <translation>Stereogramm speichern unter</translation>
-    </message>
-    <message>
-        <source>&amp;Save Stereogram As…</source>
-        <translation>Stereogramm &amp;speichern unter…</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Stereogram</source>
-        <translation>Stereogramm &amp;kopieren</translation>
-    </message>
-    <message>
-        <source>Show Symmetry &amp;Elements</source>
-        <translation>Symmetrie&amp;elemente zeigen</translation>
-    </message>
-    <message>
-        <source>C&amp;olour by Sign Pattern</source>
-        <translation>Nach V&amp;orzeichenmuster färben</translation>
-    </message>
-    <message>
-        <source>Stereogram: %1</source>
-        <translation>Stereogramm: %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be saved: %2</source>
-        <translation>%1 lässt sich nicht speichern: %2</translation>
     </message>
 </context>
 <context>
@@ -618,6 +599,41 @@
     <message>
         <source>6-fold rotoinversion</source>
         <translation>6-zählige Drehinversionsachse</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StereogramWindow</name>
+    <message>
+        <source>Stereogram</source>
+        <translation>Stereogramm</translation>
+    </message>
+    <message>
+        <source>Save Stereogram As</source>
+        <translation>Stereogramm speichern unter</translation>
+    </message>
+    <message>
+        <source>&amp;Save Stereogram As…</source>
+        <translation>Stereogramm &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Stereogram</source>
+        <translation>Stereogramm &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Show Symmetry &amp;Elements</source>
+        <translation>Symmetrie&amp;elemente zeigen</translation>
+    </message>
+    <message>
+        <source>C&amp;olour by Sign Pattern</source>
+        <translation>Nach V&amp;orzeichenmuster färben</translation>
+    </message>
+    <message>
+        <source>Stereogram: %1</source>
+        <translation>Stereogramm: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: %2</source>
+        <translation>%1 lässt sich nicht speichern: %2</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,7 @@
 #include "view/entry_set.h"
 #include "view/inspection_memo.h"
 #include "view/point_readout.h"
+#include "view/rotation.h"
 
 namespace ui {
 
@@ -71,6 +73,9 @@ public:
     void ExitBTN_Click();
     void RollBTN_Click(std::int16_t index);
     void Pic1_MouseMove(float X, float Y);
+    // A drag on the picture turns it as the roll buttons do, by its own angles; no tip shows
+    // while it lasts.
+    void Pic1_Drag(double acrossDegrees, double downDegrees);
 
     // The commands around the design's controls: the picture's menu, its wheel and keys, the
     // input boxes' Return and the zoom bar's tip.
@@ -138,6 +143,7 @@ private:
     void designStereogramCommand();
     void bindEvents();
     void stepZoom(int notches);
+    void turnScene(std::initializer_list<view::ViewTurn> turns);
     void showInspection(std::int16_t entry);
     // The boxes and the tint as the layout left them: nothing inspected.
     void clearInspection();
