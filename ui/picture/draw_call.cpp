@@ -57,6 +57,30 @@ void paintText(QPainter& painter, const DrawCall& call, const TwipsToPixels& toP
                      Qt::AlignCenter | Qt::TextDontClip, call.text);
 }
 
+// A polygon's corners in logical pixels.
+QPolygonF pixelPolygon(const TwipsToPixels& toPixels, const QPolygonF& corners) {
+    QPolygonF pixels;
+    pixels.reserve(corners.size());
+    for (const QPointF& corner : corners) {
+        pixels << QPointF(toPixels(corner.x()), toPixels(corner.y()));
+    }
+    return pixels;
+}
+
+// Smoothed, unlike the circles and lines, so that small symbols keep their shapes; the fill
+// goes first, so that the outline lies over it.
+void paintPolygon(QPainter& painter, const DrawCall& call, const TwipsToPixels& toPixels,
+                  qreal ratio) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QColor fill = toQColor(call.fill);
+    fill.setAlphaF(call.fillOpacity);
+    painter.setBrush(call.fillOpacity > 0 ? QBrush(fill) : QBrush(Qt::NoBrush));
+    painter.setPen(penOf(call.colour, ratio));
+    painter.drawPolygon(pixelPolygon(toPixels, call.corners));
+    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
 // Qt strokes a circle with a pen wider than one device pixel as a wide path of its own, which
 // is most of a picture's cost. The outline is the same shape wherever the circle stands, so it
 // is stroked once for each radius, in device pixels as Qt strokes it, and only filled at each
@@ -113,6 +137,11 @@ public:
         paintText(painter_, call, toPixels, ratio_);
     }
 
+    void polygon(const DrawCall& call, const TwipsToPixels& toPixels) {
+        inDevicePixels(false);
+        paintPolygon(painter_, call, toPixels, ratio_);
+    }
+
 private:
     void inDevicePixels(bool device) {
         if (device != devicePixels_) {
@@ -141,6 +170,9 @@ QRectF reachOf(const DrawCall& call, const TwipsToPixels& toPixels, double ratio
         extent = QRectF(from.x() - radius, from.y() - radius, 2 * radius, 2 * radius);
     } else if (call.kind == DrawCall::Kind::Text) {
         extent = textRoom(from, toPixels(call.x2) * ratio, call.text.size());
+    } else if (call.kind == DrawCall::Kind::Polygon) {
+        extent = pixelPolygon(toPixels, call.corners).boundingRect();
+        extent = QRectF(extent.topLeft() * ratio, extent.size() * ratio);
     } else {
         extent = QRectF(from, pixelPoint(toPixels, call.x2, call.y2) * ratio).normalized();
     }
@@ -168,6 +200,8 @@ void paintWanted(QPainter& painter, std::span<const DrawCall> calls, double rati
                 wide.circle(pixelPoint(toPixels, call.x1, call.y1), toPixels(call.x2), call.colour);
             } else if (call.kind == DrawCall::Kind::Text) {
                 wide.text(call, toPixels);
+            } else if (call.kind == DrawCall::Kind::Polygon) {
+                wide.polygon(call, toPixels);
             } else {
                 wide.line(pixelPoint(toPixels, call.x1, call.y1),
                           pixelPoint(toPixels, call.x2, call.y2), call.colour);
@@ -181,6 +215,10 @@ void paintWanted(QPainter& painter, std::span<const DrawCall> calls, double rati
         }
         if (call.kind == DrawCall::Kind::Text) {
             paintText(painter, call, toPixels, ratio);
+            continue;
+        }
+        if (call.kind == DrawCall::Kind::Polygon) {
+            paintPolygon(painter, call, toPixels, ratio);
             continue;
         }
         painter.setPen(penOf(call.colour, ratio));

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "view/stereogram/symbol_measures.h"
+
 namespace ui {
 namespace {
 
@@ -15,19 +17,7 @@ using view::stereogram::AxisSymbol;
 using view::stereogram::SymbolInset;
 using view::stereogram::SymbolShape;
 
-// Sizes as fractions of the primitive's radius. A quadratic curve bulges half as far as its
-// control point, so a lens's control points stand at twice its half width.
-constexpr double kLensLength = 0.14;
-constexpr double kLensHalfWidth = 0.035;
-constexpr double kTriangleRadius = 0.085;
-constexpr double kHexagonRadius = 0.075;
-constexpr double kInsetTriangleRadius = 0.045;
-constexpr double kSquareHalfSide = 0.055;
-constexpr double kSmallCircleRadius = 0.02;
-constexpr double kInsetLensLength = 0.08;
-constexpr double kInsetLensHalfWidth = 0.02;
-constexpr int kTriangleCorners = 3;
-constexpr int kHexagonCorners = 6;
+using namespace view::stereogram::symbol_measures;
 
 QPainterPath lens(double length, double halfWidth) {
     QPainterPath path;
