@@ -14,6 +14,7 @@
 #include "ui/look/focus_mark.h"
 #include "ui/stereogram/stereogram_drawing.h"
 #include "ui/stereogram/stereogram_highlight.h"
+#include "ui/stereogram/stereogram_motion.h"
 #include "ui/toolkit/twips.h"
 #include "view/stereogram/mark_picking.h"
 
@@ -76,6 +77,14 @@ void StereogramView::setHighlight(std::optional<int> operation) {
     update(changed);
 }
 
+void StereogramView::setMotion(const std::vector<model::Vec3>& path) {
+    if (path == motion_) {
+        return;
+    }
+    motion_ = path;
+    update();
+}
+
 std::optional<QRect> StereogramView::imageOnScreen(int operation) const {
     const std::optional<ImagePlace> place = content_.imageOf(operation);
     if (!place) {
@@ -128,6 +137,9 @@ void StereogramView::paintEvent(QPaintEvent* event) {
     if (highlight_) {
         paintHighlight(painter, frame_, content_, *highlight_,
                        palette().color(QPalette::Highlight));
+    }
+    if (!motion_.empty()) {
+        paintMotion(painter, frame_, motion_, palette().color(QPalette::Highlight));
     }
     if (hasFocus()) {
         drawFocusMark(painter, rect(), palette());

@@ -103,6 +103,10 @@ void StereogramWindow::showInspected(std::optional<int> entry) {
     view_->setHighlight(entry ? content_.operationOfEntry(*entry) : std::nullopt);
 }
 
+void StereogramWindow::setMotion(const std::vector<model::Vec3>& path) {
+    view_->setMotion(path);
+}
+
 void StereogramWindow::setLook(const StereogramLook& look) {
     elementsAction.setChecked(look.elementsShown);
     colourAction.setChecked(look.colourBySign);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/picture/picture_writer.h"
 #include "ui/stereogram/stereogram_content.h"
@@ -38,6 +39,9 @@ public:
     // Highlights the table entry's image and element; an entry not in the group, or none,
     // highlights none.
     void showInspected(std::optional<int> entry);
+    // Shows a point moving along a path, Cartesian, the point where it stands last; an empty
+    // path shows none.
+    void setMotion(const std::vector<model::Vec3>& path);
     // Sets the menu's check items, which set the look.
     void setLook(const StereogramLook& look);
     const StereogramLook& look() const { return view_->look(); }

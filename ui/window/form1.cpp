@@ -9,6 +9,7 @@
 #include "model/operation_table.h"
 #include "model/orbit.h"
 #include "model/scene_load.h"
+#include "ui/window/picture_layers.h"
 #include "view/behind_the_eye.h"
 #include "view/inspection.h"
 #include "view/picture.h"
@@ -69,6 +70,7 @@ void Form1::bindEvents() {
     connect(&CopyPictureMNU, &QAction::triggered, this, &Form1::CopyPictureMNU_Click);
     connect(&ZoomToFitMNU, &QAction::triggered, this, &Form1::ZoomToFitMNU_Click);
     connect(&ShowAxesMNU, &QAction::toggled, this, &Form1::ShowAxesMNU_Click);
+    connect(&elements.ShowElementsMNU, &QAction::toggled, this, &Form1::Graphics);
     connect(&HelpMNU, &QAction::triggered, this, &Form1::HelpMNU_Click);
     connect(&AboutMNU, &QAction::triggered, this, &Form1::AboutMNU_Click);
     connect(Pic1.widget(), PictureBox::mouseLeave, this, &Form1::Pic1_MouseLeave);
@@ -83,6 +85,7 @@ void Form1::open() {
 }
 
 void Form1::MakeMoveP() {
+    play.stop();
     for (std::size_t k = 0; k < inXYZ.size(); ++k) {
         state_.InVec[k] = model::readLeadingNumber(inXYZ[k].text());
     }
@@ -104,11 +107,7 @@ void Form1::Graphics() {
     const view::PictureSwitches switches{ZoomHSB.value(), XYZpolepointpermitCHK.value(),
                                          LinePermitCHK.value(), members_,
                                          ShowOthersMNU.isChecked()};
-    if (ShowAxesMNU.isChecked()) {
-        view::drawPicture(state_, Pic1, switches, axes_);
-    } else {
-        view::drawPicture(state_, Pic1, switches);
-    }
+    view::drawPicture(state_, Pic1, switches, pictureLayers(*this));
     // A tip on screen follows its point to where the picture now puts it.
     if (tipShown_) {
         showPointTip(tipShown_->entry);
@@ -181,6 +180,7 @@ void Form1::Pic1_Drag(double acrossDegrees, double downDegrees) {
 void Form1::turnScene(std::initializer_list<view::ViewTurn> turns) {
     const bool poles = XYZpolepointpermitCHK.value() != CheckBox::kUnchecked;
     const int behindTheEye = view::pointsBehindTheEye(state_, members_, poles);
+    play.stop();
     for (const view::ViewTurn& turn : turns) {
         view::turnView(state_, turn);
         view::turnAxes(axes_, state_.DegToRad, turn);
@@ -246,9 +246,15 @@ void Form1::showInspection(std::int16_t entry) {
     for (std::size_t j = 0; j < inXYZdushLBL.size(); ++j) {
         inXYZdushLBL[j].setBackColour(shown.tint);
     }
+    // The picture lights the new entry's element, and a play of another entry ends.
+    const bool otherElement = elements.shown() && elements.elementOf(*group_, inspected_) !=
+                                                      elements.elementOf(*group_, entry);
     inspected_ = entry;
     if (stereogram_ != nullptr) {
         stereogram_->showInspected(entry);
+    }
+    if (play.inspected(entry) || otherElement) {
+        Graphics();
     }
 }
 

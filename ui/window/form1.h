@@ -30,6 +30,8 @@
 #include "ui/toolkit/scroll_bar.h"
 #include "ui/toolkit/text_box.h"
 #include "ui/toolkit/window.h"
+#include "ui/window/element_display.h"
+#include "ui/window/operation_play.h"
 #include "ui/window/point_tip.h"
 #include "view/axes.h"
 #include "view/entry_set.h"
@@ -121,6 +123,9 @@ public:
     // highlight, and the tip beside `beside` (global logical pixels), else beside its point in
     // the picture.
     void inspectEntry(std::int16_t entry, const std::optional<QRect>& beside = std::nullopt);
+    std::optional<std::int16_t> inspectedEntry() const { return inspected_; }
+    // The axes as the view has turned them, which turn whatever else stands in the scene.
+    const view::Axes& turnedAxes() const { return axes_; }
 
     // The stereogram's window, opened and closed by its check item in the picture's menu and by
     // Ctrl+T (form1_stereogram.cpp). The group it shows: the chosen one, with the table's entry
@@ -218,6 +223,9 @@ public:
     QAction AboutMNU;
     QAction ShowStereogramMNU;
     QMenu PictureMNU;
+    // The symmetry elements beneath the points, and the inspected operation played as a motion.
+    ElementDisplay elements;
+    OperationPlay play{*this};
 
 private:
     // Where the last picture was saved, for the next save to start from.

@@ -49,6 +49,8 @@ void Form1::designCommands() {
     PictureMNU.addSeparator();
     PictureMNU.addAction(&ZoomToFitMNU);
     PictureMNU.addAction(&ShowAxesMNU);
+    elements.design(PictureMNU);
+    play.design(PictureMNU);
     PictureMNU.addSeparator();
     ShowOthersMNU.setText(tr("Show Other Operations Dimmed"));
     ShowOthersMNU.setCheckable(true);
@@ -94,6 +96,14 @@ void Form1::Pic1_KeyDown(int key) {
             break;
         case Qt::Key_PageUp:
             stepInspection(-1);
+            break;
+        case Qt::Key_P:
+            play.playInspected();
+            break;
+        case Qt::Key_Escape:
+            if (play.stop()) {
+                Graphics();
+            }
             break;
         default:
             break;

@@ -43,6 +43,7 @@ void Form1::pointgroupcmb_change() {
         return;
     }
     const model::PointGroup* chosenGroup = &model::pointGroups()[*chosen];
+    play.stop();
     const bool otherAxes = chosenGroup->family != group_->family;
     group_ = chosenGroup;
     if (otherAxes) {
