@@ -35,6 +35,7 @@ QString usage() {
     return translate("CommandLine",
                      "Usage: %1 [options] [X Y Z]\n"
                      "       %1 --export FILE [options] [X Y Z]\n"
+                     "       %1 --play ENTRY --export FILE [options] [X Y Z]\n"
                      "       %1 --table [--group NAME] [--poles] [X Y Z]\n"
                      "       %1 --groups\n"
                      "       %1 --positions [--group NAME]\n")
