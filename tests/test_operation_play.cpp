@@ -8,7 +8,6 @@
 
 #include "form_fixture.h"
 #include "group_choice.h"
-#include "ui/toolkit/qt_colour.h"
 #include "view/motion/operation_motion.h"
 #include "window_scene.h"
 
@@ -54,14 +53,10 @@ private:
     int ticks_ = 0;
 };
 
-model::ColourValue highlightOf(const ui::Form1& form) {
-    return ui::toColourValue(form.Pic1.widget()->palette().color(QPalette::Highlight));
-}
-
 // The moving point: the filled dot in the highlight colour over the points.
 std::optional<QPointF> movingPoint(const ui::Form1& form) {
     const std::vector<DrawCall>& calls = form.Pic1.drawnSinceClear();
-    const model::ColourValue highlight = highlightOf(form);
+    const model::ColourValue highlight = pictureHighlight(form);
     for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
         if (call->kind == DrawCall::Kind::Polygon && call->fill == highlight &&
             call->fillOpacity == 1) {
@@ -137,8 +132,8 @@ private slots:
 
     // P on the picture or the menu's item plays the inspected operation: the moving point, in
     // the highlight colour over the points, starts on the vector's point, stands where the
-    // motion puts it, turned as the points are, and ends on the image; then the picture is as
-    // before the play, with the image inspected and its tip.
+    // motion puts it, turned as the points are, and ends on the image, no tip hiding its way;
+    // then the picture is as before the play, with the image inspected and its tip.
     void playsFromTheVectorToItsImage() {
         QFETCH(int, entry);
         QFETCH(QString, how);
@@ -157,6 +152,7 @@ private slots:
         }
         QVERIFY(form_->play.playing());
         QCOMPARE(form_->play.entry(), std::optional<int>(entry));
+        QVERIFY(!form_->pointTipShown());
 
         holdAt(*form_, 0);
         QVERIFY(movingPoint(*form_).has_value());

@@ -7,7 +7,6 @@
 #include "form_fixture.h"
 #include "group_choice.h"
 #include "stereogram_fixture.h"
-#include "ui/toolkit/qt_colour.h"
 #include "window_scene.h"
 
 using ui::DrawCall;
@@ -25,17 +24,13 @@ constexpr int kDownOnTheAxis = kMirrorZ;
 // How far, in twips, a point may stand off the line its axis is drawn along.
 constexpr double kOnTheLine = 0.5;
 
-model::ColourValue highlightOf(const ui::Form1& form) {
-    return ui::toColourValue(form.Pic1.widget()->palette().color(QPalette::Highlight));
-}
-
 bool isElement(const DrawCall& call) {
     return call.kind != DrawCall::Kind::Circle;
 }
 
 std::vector<DrawCall> litCalls(const ui::Form1& form) {
     std::vector<DrawCall> lit;
-    const model::ColourValue highlight = highlightOf(form);
+    const model::ColourValue highlight = pictureHighlight(form);
     for (const DrawCall& call : form.Pic1.drawnSinceClear()) {
         if (isElement(call) && call.colour == highlight) {
             lit.push_back(call);

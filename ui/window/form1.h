@@ -112,6 +112,7 @@ public:
     // without one.
     const PointTip& pointTip() const;
     bool pointTipShown() const;
+    void hidePointTip();
 
     // Asks where to save the picture, starting from the name given, nothing when the user
     // cancels: a file dialog, unless something else is put in its place.
@@ -157,7 +158,6 @@ private:
     const std::string& readoutOf(std::int16_t entry);
     // The tips' texts are out of date; each is worked out again when next shown.
     void forgetReadouts();
-    void hidePointTip();
     void stereogramPointed(std::optional<int> entry, const QRect& beside);
     void noteWhatInputsReadAs();
     PointTip& ownPointTip() const;

@@ -41,9 +41,11 @@ void OperationPlay::playInspected() {
     }
 }
 
-// The first frame at once, the others at the animation's pace.
+// The first frame at once, the others at the animation's pace; the tip, which would hide the
+// way, comes back at the end.
 void OperationPlay::play(int entry) {
     if (begin(entry)) {
+        form_.hidePointTip();
         show(0);
         animation_.start();
     }
