@@ -42,7 +42,8 @@ public:
         painter_.drawLine(QPointF(pixels(x1), pixels(y1)), QPointF(pixels(x2), pixels(y2)));
     }
 
-    // The symmetry elements and the moving point, smoothed, as our picture smooths them.
+    // The symmetry elements and the moving point, the opaque ones smoothed, as our picture
+    // smooths them.
     void polygon(std::span<const view::SurfacePoint> corners,
                  const view::PolygonLook& look) override {
         QPolygonF points;
@@ -51,7 +52,7 @@ public:
         }
         QColor fill = colourOf(look.fill);
         fill.setAlphaF(look.fillOpacity);
-        painter_.setRenderHint(QPainter::Antialiasing, true);
+        painter_.setRenderHint(QPainter::Antialiasing, look.fillOpacity >= 1);
         painter_.setBrush(look.fillOpacity > 0 ? QBrush(fill) : QBrush(Qt::NoBrush));
         painter_.setPen(pen(look.outline));
         painter_.drawPolygon(points);
@@ -104,7 +105,7 @@ void BarePicture::setSwitches(const view::PictureSwitches& switches) {
 void BarePicture::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     PainterSurface surface(painter, *this);
-    view::drawPicture(scene_, surface, switches_);
+    view::drawPicture(scene_, surface, switches_, layers_);
 }
 
 void BarePicture::mousePressEvent(QMouseEvent* event) {

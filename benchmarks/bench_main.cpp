@@ -11,6 +11,7 @@
 #include "benchmarks/bare_window.h"
 #include "benchmarks/click_events.h"
 #include "benchmarks/drag_events.h"
+#include "benchmarks/element_events.h"
 #include "benchmarks/group_events.h"
 #include "benchmarks/hover_events.h"
 #include "benchmarks/paint_watch.h"
@@ -91,6 +92,12 @@ int main(int argc, char** argv) {
     events.push_back(bench::groupChange());
     events.push_back(bench::underGroup(bench::hoverToAnotherPoint(), "432"));
     events.push_back(bench::underGroup(bench::rollClick(), "432"));
+    // Under m-3m, with the most elements: the hover, which lights another element each time,
+    // the roll and the zoom with them shown; then a frame of a play.
+    events.push_back(bench::underGroup(bench::withElements(bench::hoverToAnotherPoint()), "m-3m"));
+    events.push_back(bench::withElements(bench::rollClick()));
+    events.push_back(bench::withElements(bench::zoomStep()));
+    events.push_back(bench::playFrame());
     bench::registerPairedRounds(ours, bare, watch, events, kPlan);
     benchmark::AddCustomContext("events_per_block", std::to_string(kPlan.eventsPerBlock));
     benchmark::RunSpecifiedBenchmarks();

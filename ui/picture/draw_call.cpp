@@ -67,11 +67,12 @@ QPolygonF pixelPolygon(const TwipsToPixels& toPixels, const QPolygonF& corners) 
     return pixels;
 }
 
-// Smoothed, unlike the circles and lines, so that small symbols keep their shapes; the fill
-// goes first, so that the outline lies over it.
+// A small opaque shape, such as a symbol, is smoothed so that it keeps its shape; a faint one
+// is as sharp as the circles and lines, since smoothing its large fill would take most of a
+// frame at a high device pixel ratio. The fill goes first, the outline over it.
 void paintPolygon(QPainter& painter, const DrawCall& call, const TwipsToPixels& toPixels,
                   qreal ratio) {
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::Antialiasing, call.fillOpacity >= 1);
     QColor fill = toQColor(call.fill);
     fill.setAlphaF(call.fillOpacity);
     painter.setBrush(call.fillOpacity > 0 ? QBrush(fill) : QBrush(Qt::NoBrush));
@@ -171,8 +172,9 @@ QRectF reachOf(const DrawCall& call, const TwipsToPixels& toPixels, double ratio
     } else if (call.kind == DrawCall::Kind::Text) {
         extent = textRoom(from, toPixels(call.x2) * ratio, call.text.size());
     } else if (call.kind == DrawCall::Kind::Polygon) {
-        extent = pixelPolygon(toPixels, call.corners).boundingRect();
-        extent = QRectF(extent.topLeft() * ratio, extent.size() * ratio);
+        const QRectF twips = call.corners.boundingRect();
+        extent = QRectF(QPointF(toPixels(twips.left()), toPixels(twips.top())) * ratio,
+                        QPointF(toPixels(twips.right()), toPixels(twips.bottom())) * ratio);
     } else {
         extent = QRectF(from, pixelPoint(toPixels, call.x2, call.y2) * ratio).normalized();
     }

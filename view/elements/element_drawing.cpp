@@ -3,6 +3,7 @@
 
 #include "view/elements/element_drawing.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -93,11 +94,16 @@ void drawSymbol(const stereogram::SymbolLook& look, ScreenPoint at, ScreenPoint 
     }
 }
 
+// The axis's two ends, where the view has turned them.
+std::array<model::Vec3, 2> turnedEnds(const ElementAxis& axis, double reach, const Axes& turned) {
+    return {turnedAs(turned, scaled(axis.direction, reach)),
+            turnedAs(turned, scaled(axis.direction, -reach))};
+}
+
 void drawAxisLine(const ElementAxis& axis, double reach, model::ColourValue colour,
                   const Axes& turned, const Projection& projection, ScreenPoint centre,
                   DrawingSurface& surface) {
-    for (const double sign : {1.0, -1.0}) {
-        const model::Vec3 end = turnedAs(turned, scaled(axis.direction, sign * reach));
+    for (const model::Vec3& end : turnedEnds(axis, reach, turned)) {
         if (const auto ends = drawableLine(projection.place(drawnEnd({}, end)), centre)) {
             surface.line(static_cast<float>(ends->first.x), static_cast<float>(ends->first.y),
                          static_cast<float>(ends->second.x), static_cast<float>(ends->second.y),
@@ -109,8 +115,7 @@ void drawAxisLine(const ElementAxis& axis, double reach, model::ColourValue colo
 void drawAxisSymbols(const ElementAxis& axis, double reach, model::ColourValue colour,
                      const Axes& turned, const Projection& projection, ScreenPoint centre,
                      DrawingSurface& surface) {
-    for (const double sign : {1.0, -1.0}) {
-        const model::Vec3 end = turnedAs(turned, scaled(axis.direction, sign * reach));
+    for (const model::Vec3& end : turnedEnds(axis, reach, turned)) {
         if (!reachesTheEye(end)) {
             drawSymbol(axis.look, projection.place(end), centre, colour, surface);
         }
