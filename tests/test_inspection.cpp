@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QLineEdit>
 #include <QtTest>
 #include <limits>
 
@@ -158,6 +159,40 @@ private slots:
         QCOMPARE(texts(*form_).mid(9), (QStringList{"0", "5", "0"}));
         QCOMPARE(form_->inXYZdushLBL[0].backColour(), kWhite);
         QCOMPARE(form_->EM[4].text(), std::string("1"));
+    }
+
+    void moveOnThePointPutsTheBoxBack_data() {
+        QTest::addColumn<int>("box");  // 0 to 8 the matrix, 9 to 11 the image
+        QTest::addColumn<QString>("change");
+        QTest::newRow("matrix box, its text replaced") << 4 << "text";
+        QTest::newRow("matrix box, its cursor moved") << 0 << "cursor";
+        QTest::newRow("image box, its text selected") << 10 << "selection";
+    }
+
+    // A move that stays on the inspected point, though it changes nothing else, puts back a box
+    // the user or anything else changed since: its text, the cursor at its start, no selection.
+    void moveOnThePointPutsTheBoxBack() {
+        QFETCH(int, box);
+        QFETCH(QString, change);
+        const model::SceneState& state = form_->sceneState();
+        const auto x = static_cast<float>(state.ScreenX[13]);
+        const auto y = static_cast<float>(state.ScreenY[13]);
+        form_->Pic1_MouseMove(x, y);
+        const QStringList shown = texts(*form_);
+        ui::TextBox& text = box < 9 ? form_->EM[static_cast<std::size_t>(box)]
+                                    : form_->DushXYZ[static_cast<std::size_t>(box - 9)];
+        auto* edit = qobject_cast<QLineEdit*>(text.widget());
+        if (change == "text") {
+            edit->setText("typed");
+        } else if (change == "cursor") {
+            edit->setCursorPosition(1);
+        } else {
+            edit->selectAll();
+        }
+        form_->Pic1_MouseMove(x + 1, y);
+        QCOMPARE(texts(*form_), shown);
+        QCOMPARE(edit->cursorPosition(), 0);
+        QVERIFY(!edit->hasSelectedText());
     }
 
     void tints_data() {

@@ -210,6 +210,19 @@ private slots:
         QVERIFY(fixture::inkAt(image, sample));
     }
 
+    // Opened while the pointer rests on a point, it highlights the point's image at the
+    // pointer's next move, though that move changes nothing else the window shows.
+    void highlightsThePointRestedOnWhenOpened() {
+        const int entry = 13;
+        const model::SceneState& scene = form_->sceneState();
+        const auto x = static_cast<float>(scene.ScreenX[entry]);
+        const auto y = static_cast<float>(scene.ScreenY[entry]);
+        form_->Pic1_MouseMove(x, y);
+        const ui::StereogramWindow& stereogram = openStereogram(*form_);
+        form_->Pic1_MouseMove(x + 1, y);
+        QCOMPARE(stereogram.view().highlight(), stereogram.content().operationOfEntry(entry));
+    }
+
     void pointingInTheStereogramInspects_data() {
         QTest::addColumn<int>("entry");
         QTest::newRow("the vector's own image") << 0;

@@ -37,6 +37,8 @@ public:
     void setVector(const model::Vec3& vector);
     // Highlights the table entry's image and element; an entry not in the group highlights none.
     void showInspected(int entry);
+    // The entry last shown as inspected, none before the first.
+    std::optional<int> inspectedEntry() const { return inspectedEntry_; }
     // Sets the menu's check items, which set the look.
     void setLook(const StereogramLook& look);
     const StereogramLook& look() const { return view_->look(); }

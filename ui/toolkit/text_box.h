@@ -28,6 +28,9 @@ public:
     // A text wider than the box shows its beginning. The box is rewritten, and repainted, only
     // where what it shows differs: its text, or a cursor or selection the user left in it.
     void setText(const std::string& text) override;
+    // Whether the box shows the last text written as it was written: nothing typed, no cursor
+    // moved and nothing selected in it since.
+    bool showsWrittenText() const { return !disturbed_; }
     void setCentred() override;
     // A box for output only: its text can be selected and copied but not changed.
     void setReadOnly(bool readOnly);

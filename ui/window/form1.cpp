@@ -177,16 +177,43 @@ void Form1::RollBTN_Click(std::int16_t index) {
     Graphics();
 }
 
-// Every output is written after every move; a write that changes nothing costs next to nothing.
+// Every output is written after every move unless the window shows already all that the move
+// would have it show.
 void Form1::Pic1_MouseMove(float X, float Y) {
     const std::optional<std::int16_t> near =
         view::pointWithinReach(state_, Pic1.outerHeight(), X, Y, members_);
+    if (showsPointingNear(near)) {
+        return;
+    }
     if (near) {
         inspectEntry(*near);
     } else {
         showInspection(0);
         hidePointTip();
     }
+}
+
+// The boxes and the tint of the entry, untouched since, the stereogram's highlight, and the tip
+// beside the point, or none where no point is near.
+bool Form1::showsPointingNear(std::optional<std::int16_t> near) const {
+    const std::int16_t entry = near.value_or(0);
+    if (inspected_ != entry || (stereogram_ != nullptr && stereogram_->inspectedEntry() != entry)) {
+        return false;
+    }
+    for (std::size_t j = 0; j < EM.size(); ++j) {
+        if (!EM[j].showsWrittenText()) {
+            return false;
+        }
+    }
+    for (std::size_t j = 0; j < DushXYZ.size(); ++j) {
+        if (!DushXYZ[j].showsWrittenText()) {
+            return false;
+        }
+    }
+    if (!near) {
+        return !pointTipShown();
+    }
+    return tipShown_ == tipBesidePoint(entry) && pointTipShown();
 }
 
 void Form1::Pic1_MouseLeave() {
@@ -242,7 +269,7 @@ void Form1::showPointTip(std::int16_t entry) {
     if (!underGroup_) {
         return;
     }
-    const TipShown wanted{entry, readoutsVersion_, state_.ScreenX[entry], state_.ScreenY[entry]};
+    const TipShown wanted = tipBesidePoint(entry);
     if (tipShown_ == wanted && pointTipShown()) {
         return;
     }
@@ -261,6 +288,10 @@ void Form1::showPointTip(std::int16_t entry) {
     }
     ownPointTip().showBeside(*reach, description);
     tipShown_ = wanted;
+}
+
+Form1::TipShown Form1::tipBesidePoint(std::int16_t entry) const {
+    return {entry, readoutsVersion_, state_.ScreenX[entry], state_.ScreenY[entry]};
 }
 
 // Beside a place of the caller's, such as the stereogram's image of the entry.

@@ -139,6 +139,7 @@ private:
     void bindEvents();
     void stepZoom(int notches);
     void showInspection(std::int16_t entry);
+    bool showsPointingNear(std::optional<std::int16_t> near) const;
     void showPointTip(std::int16_t entry);
     void showPointTipBeside(std::int16_t entry, const QRect& beside);
     const std::string& readoutOf(std::int16_t entry);
@@ -171,6 +172,8 @@ private:
         bool operator==(const TipShown&) const = default;
     };
     std::optional<TipShown> tipShown_;
+    // The tip the entry's point has now.
+    TipShown tipBesidePoint(std::int16_t entry) const;
     // What the tip says of each entry of the current orbit, worked out when first shown.
     std::array<std::string, model::kPointCount> readouts_;
     mutable PointTip* tip_ = nullptr;
