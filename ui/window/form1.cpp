@@ -181,7 +181,7 @@ void Form1::RollBTN_Click(std::int16_t index) {
 // would have it show.
 void Form1::Pic1_MouseMove(float X, float Y) {
     const std::optional<std::int16_t> near =
-        view::pointWithinReach(state_, Pic1.outerHeight(), X, Y, members_);
+        picks_.pick(state_, Pic1.outerHeight(), X, Y, members_, Pic1.clearCount());
     if (showsPointingNear(near)) {
         return;
     }
@@ -197,18 +197,9 @@ void Form1::Pic1_MouseMove(float X, float Y) {
 // beside the point, or none where no point is near.
 bool Form1::showsPointingNear(std::optional<std::int16_t> near) const {
     const std::int16_t entry = near.value_or(0);
-    if (inspected_ != entry || (stereogram_ != nullptr && stereogram_->inspectedEntry() != entry)) {
+    if (inspected_ != entry || !displayBoxesAsWritten_ ||
+        (stereogram_ != nullptr && stereogram_->inspectedEntry() != entry)) {
         return false;
-    }
-    for (std::size_t j = 0; j < EM.size(); ++j) {
-        if (!EM[j].showsWrittenText()) {
-            return false;
-        }
-    }
-    for (std::size_t j = 0; j < DushXYZ.size(); ++j) {
-        if (!DushXYZ[j].showsWrittenText()) {
-            return false;
-        }
     }
     if (!near) {
         return !pointTipShown();
@@ -258,6 +249,7 @@ void Form1::showInspection(std::int16_t entry) {
     for (std::size_t j = 0; j < inXYZdushLBL.size(); ++j) {
         inXYZdushLBL[j].setBackColour(shown.tint);
     }
+    displayBoxesAsWritten_ = true;
     inspected_ = entry;
     if (stereogram_ != nullptr) {
         stereogram_->showInspected(entry);

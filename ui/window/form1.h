@@ -33,6 +33,7 @@
 #include "view/axes.h"
 #include "view/entry_set.h"
 #include "view/inspection_memo.h"
+#include "view/pick_memo.h"
 #include "view/point_readout.h"
 
 namespace ui {
@@ -152,6 +153,8 @@ private:
 
     model::SceneState state_;
     view::InspectionMemo inspections_;
+    // Every picture starts with a clear of the surface, which so counts the points' positions.
+    view::PickMemo picks_;
     // The group chosen, m-3m until another is, with the table's entry of each of its
     // operations, and the orbit of the input vector under it, none before the first.
     const model::PointGroup* group_;
@@ -159,6 +162,8 @@ private:
     std::optional<view::OrbitUnderGroup> underGroup_;
     // The entry whose values the boxes show, none until the pointer or a key first picks one.
     std::optional<std::int16_t> inspected_;
+    // Whether the matrix and image boxes show what the last inspection wrote, untouched since.
+    bool displayBoxesAsWritten_ = false;
     // How often the tips' texts have gone out of date: a new orbit, another group, the poles
     // shown or hidden, another count of points behind the eye; a tip on show is told anew
     // after each.

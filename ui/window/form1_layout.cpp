@@ -99,11 +99,14 @@ void Form1::designAccessibleNames() {
 // The matrix and the image show what the inspection writes; they stay in the Tab order so that
 // their values can be selected and copied.
 void Form1::designDisplayBoxes() {
+    const auto disturbed = [this] { displayBoxesAsWritten_ = false; };
     for (std::size_t k = 0; k < EM.size(); ++k) {
         EM[k].setReadOnly(true);
+        EM[k].setWhenDisturbed(disturbed);
     }
     for (std::size_t i = 0; i < DushXYZ.size(); ++i) {
         DushXYZ[i].setReadOnly(true);
+        DushXYZ[i].setWhenDisturbed(disturbed);
     }
 }
 
