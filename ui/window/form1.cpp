@@ -87,7 +87,7 @@ void Form1::MakeMoveP() {
         state_.InVec[k] = model::readLeadingNumber(inXYZ[k].text());
     }
     model::computeOrbit(state_);
-    axes_ = view::axesFor(state_.InVec);
+    axes_ = view::axesFor(state_.InVec, *state_.OperationFamily);
     underGroup_ = view::orbitUnder(state_, *group_);
     forgetReadouts();
     noteWhatInputsReadAs();

@@ -48,7 +48,7 @@ void Form1::pointgroupcmb_change() {
     if (otherAxes) {
         // The same numbers along other axes: another table, another orbit, the turns undone.
         model::changeFamily(state_, *group_->family);
-        axes_ = view::axesFor(state_.InVec);
+        axes_ = view::axesFor(state_.InVec, *state_.OperationFamily);
     }
     members_ = view::groupMembers(state_, group_->members);
     if (underGroup_) {
