@@ -31,7 +31,7 @@ constexpr int kOpeningQuietMs = 50;
 // Both windows open as the program's entry opens its own, ours with its first picture drawn.
 bool openWindows(ui::Form1& form, bench::BareWindow& bare) {
     form.open();
-    QWidget* ours = form.window.widget();
+    QWidget* ours = form.window().widget();
     bare.move(ours->frameGeometry().topRight() + QPoint(kWindowGap, 0));
     bare.show();
     const bool open =

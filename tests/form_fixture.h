@@ -11,7 +11,7 @@
 // Opens the window as the program's entry does and waits until it shows its first picture.
 inline bool openAndWaitForFirstPicture(ui::Form1& form) {
     form.open();
-    return QTest::qWaitForWindowExposed(form.window.widget()) &&
+    return QTest::qWaitForWindowExposed(form.window().widget()) &&
            QTest::qWaitFor([&form] { return form.sceneState().InitPending == 0; });
 }
 
@@ -25,6 +25,6 @@ inline void typeInto(ui::TextBox& box, const QString& text) {
 
 // Keyboard shortcuts reach a window only while it is active.
 inline bool activate(ui::Form1& form) {
-    form.window.widget()->activateWindow();
-    return QTest::qWaitForWindowActive(form.window.widget());
+    form.window().widget()->activateWindow();
+    return QTest::qWaitForWindowActive(form.window().widget());
 }

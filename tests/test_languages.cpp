@@ -8,6 +8,7 @@
 #include "run_program.h"
 #include "scene_fixture.h"
 #include "ui/language/user_language.h"
+#include "ui/stereogram/stereogram_window.h"
 #include "ui/window/form1.h"
 
 namespace {
@@ -66,7 +67,11 @@ private slots:
         QCOMPARE(words(42), QString("Inversion am Ursprung"));
         QVERIFY(words(7).startsWith("Drehinversion"));
         ui::Form1 form;
-        QCOMPARE(form.SavePictureMNU.text(), QString("Bild &speichern unter…"));
+        QCOMPARE(form.SavePictureMNU().text(), QString("Bild &speichern unter…"));
+        QCOMPARE(form.ShowStereogramMNU().text(), QString("S&tereogramm zeigen"));
+        // A class of Qt's meta-objects looks its texts up under its name with the namespace.
+        const ui::StereogramWindow stereogram(nullptr);
+        QCOMPARE(stereogram.windowTitle(), QString("Stereogramm"));
     }
 };
 

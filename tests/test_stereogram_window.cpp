@@ -25,7 +25,7 @@ const view::stereogram::PagePoint kOnTheMirrorX{0.6, 0};
 constexpr int kColourTolerance = 40;
 
 ui::StereogramWindow& openStereogram(ui::Form1& form) {
-    form.ShowStereogramMNU.setChecked(true);
+    form.ShowStereogramMNU().setChecked(true);
     return *form.stereogramWindow();
 }
 
@@ -81,11 +81,11 @@ QImage shown(const ui::StereogramWindow& stereogram) {
 
 QStringList boxesOf(const ui::Form1& form) {
     QStringList texts;
-    for (std::size_t j = 0; j < form.EM.size(); ++j) {
-        texts << QString::fromStdString(form.EM[j].text());
+    for (std::size_t j = 0; j < form.EM().size(); ++j) {
+        texts << QString::fromStdString(form.EM()[j].text());
     }
-    for (std::size_t j = 0; j < form.DushXYZ.size(); ++j) {
-        texts << QString::fromStdString(form.DushXYZ[j].text());
+    for (std::size_t j = 0; j < form.DushXYZ().size(); ++j) {
+        texts << QString::fromStdString(form.DushXYZ()[j].text());
     }
     return texts;
 }
@@ -135,17 +135,17 @@ private slots:
     void opensBesideAndClosesAlone() {
         QCOMPARE(form_->stereogramWindow(), nullptr);
         QVERIFY(activate(*form_));
-        QTest::keyClick(form_->window.widget(), Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(form_->window().widget(), Qt::Key_T, Qt::ControlModifier);
         ui::StereogramWindow* stereogram = form_->stereogramWindow();
         QVERIFY(stereogram != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(stereogram));
-        QVERIFY(form_->ShowStereogramMNU.isChecked());
+        QVERIFY(form_->ShowStereogramMNU().isChecked());
         QCOMPARE(stereogram->windowTitle(), QString("Stereogram: m-3m"));
         QCOMPARE(stereogram->view().accessibleName(), QString("Stereogram"));
         QVERIFY(stereogram->view().accessibleDescription().startsWith(
             "m-3m: 48 points, 24 above and 24 below; 9 mirrors, the primitive among them"));
         QVERIFY(stereogram->frameGeometry().left() >
-                form_->window.widget()->frameGeometry().right());
+                form_->window().widget()->frameGeometry().right());
 
         // Its own menu opens on its keys, with its own items.
         stereogram->view().setFocus();
@@ -161,14 +161,14 @@ private slots:
 
         stereogram->close();
         QVERIFY(!stereogram->isVisible());
-        QVERIFY(!form_->ShowStereogramMNU.isChecked());
-        QVERIFY(form_->window.widget()->isVisible());
+        QVERIFY(!form_->ShowStereogramMNU().isChecked());
+        QVERIFY(form_->window().widget()->isVisible());
 
-        form_->ShowStereogramMNU.trigger();
+        form_->ShowStereogramMNU().trigger();
         QVERIFY(stereogram->isVisible());
-        QTest::mouseClick(form_->ExitBTN.widget(), Qt::LeftButton);
+        QTest::mouseClick(form_->ExitBTN().widget(), Qt::LeftButton);
         QVERIFY(!stereogram->isVisible());
-        QVERIFY(!form_->window.widget()->isVisible());
+        QVERIFY(!form_->window().widget()->isVisible());
     }
 
     void highlightFollowsTheInspectedEntry_data() {
@@ -202,8 +202,8 @@ private slots:
         QVERIFY(imageInColour(image, stereogram, imageOf(*form_, entry), highlight));
         QCOMPARE(colourNear(image, sample, highlight), !element.isEmpty());
 
-        form_->Pic1.widget()->setFocus();
-        QTest::keyClick(form_->Pic1.widget(), Qt::Key_PageDown);
+        form_->Pic1().widget()->setFocus();
+        QTest::keyClick(form_->Pic1().widget(), Qt::Key_PageDown);
         image = shown(stereogram);
         QVERIFY(imageInColour(image, stereogram, imageOf(*form_, entry + 1), highlight));
         QVERIFY(!imageInColour(image, stereogram, imageOf(*form_, entry), highlight));
@@ -228,7 +228,7 @@ private slots:
         const int expected = lowestAtPlaceOf(*form_, entry);
         QTest::mouseMove(&stereogram.view(), placeOf(stereogram, imageOf(*form_, entry)).toPoint());
         QTRY_COMPARE(boxesOf(*form_), boxesFor(*form_, expected));
-        QCOMPARE(form_->inXYZdushLBL[0].backColour(),
+        QCOMPARE(form_->inXYZdushLBL()[0].backColour(),
                  view::inspectEntry(form_->sceneState(), static_cast<std::int16_t>(expected)).tint);
         QCOMPARE(stereogram.view().highlight(), stereogram.content().operationOfEntry(expected));
         QVERIFY(form_->pointTipShown());
@@ -256,17 +256,17 @@ private slots:
     void followsFixAndItsMenuButNotTheTurns() {
         ui::StereogramWindow& stereogram = openStereogram(*form_);
         QVERIFY(QTest::qWaitForWindowExposed(&stereogram));
-        typeInto(form_->inXYZ[0], "1");
-        typeInto(form_->inXYZ[1], "2");
-        typeInto(form_->inXYZ[2], "3");
-        QTest::mouseClick(form_->XYZreflexBTN.widget(), Qt::LeftButton);
+        typeInto(form_->inXYZ()[0], "1");
+        typeInto(form_->inXYZ()[1], "2");
+        typeInto(form_->inXYZ()[2], "3");
+        QTest::mouseClick(form_->XYZreflexBTN().widget(), Qt::LeftButton);
         QCOMPARE(stereogram.content().vector(), (model::Vec3{1, 2, 3}));
         const QPointF vector = placeOf(stereogram, {1, 2, 3});
         QVERIFY(fixture::inkAt(shown(stereogram), vector));
 
         deliverPostedEvents();
         PaintCount painted(&stereogram);
-        QTest::mouseClick(form_->RollBTN[0].widget(), Qt::LeftButton);
+        QTest::mouseClick(form_->RollBTN()[0].widget(), Qt::LeftButton);
         deliverPostedEvents();
         QCOMPARE(painted.take(), QStringList());
 
@@ -286,8 +286,8 @@ private slots:
     void followsTheChosenGroup() {
         ui::StereogramWindow& stereogram = openStereogram(*form_);
         QVERIFY(QTest::qWaitForWindowExposed(&stereogram));
-        QComboBox* chooser = form_->PointGroupCMB.widget();
-        static_cast<void>(form_->PointGroupCMB.count());  // its list is made when first used
+        QComboBox* chooser = form_->PointGroupCMB().widget();
+        static_cast<void>(form_->PointGroupCMB().count());  // its list is made when first used
         chooser->setCurrentIndex(chooser->findText("4/mmm"));
         QCOMPARE(stereogram.windowTitle(), QString("Stereogram: 4/mmm"));
         const QImage image = shown(stereogram);
@@ -337,10 +337,11 @@ private slots:
         stereogram.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &stereogram);
         int picturesAsked = 0;
-        form_->askPicturePath = [&picturesAsked](const std::string&) -> std::optional<std::string> {
-            ++picturesAsked;
-            return std::nullopt;
-        };
+        form_->pictureCommands().setAskPath(
+            [&picturesAsked](const std::string&) -> std::optional<std::string> {
+                ++picturesAsked;
+                return std::nullopt;
+            });
         QTest::keyClick(&stereogram.view(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(picturesAsked, 0);
         const int side = std::min(stereogram.view().width(), stereogram.view().height());

@@ -199,18 +199,6 @@
         <translation>gelesen als %1</translation>
     </message>
     <message>
-        <source>&amp;Save Picture As…</source>
-        <translation>Bild &amp;speichern unter…</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Picture</source>
-        <translation>Bild &amp;kopieren</translation>
-    </message>
-    <message>
-        <source>Save Picture As</source>
-        <translation>Bild speichern unter</translation>
-    </message>
-    <message>
         <source>Matrix row %1 column %2</source>
         <translation>Matrix Zeile %1 Spalte %2</translation>
     </message>
@@ -235,40 +223,8 @@
         <translation>Zoom</translation>
     </message>
     <message>
-        <source>Show Other Operations Dimmed</source>
-        <translation>Übrige Operationen gedimmt zeigen</translation>
-    </message>
-    <message>
-        <source>Put the Vector On</source>
-        <translation>Vektor legen auf</translation>
-    </message>
-    <message>
         <source>Point group</source>
         <translation>Punktgruppe</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom to Fit</source>
-        <translation>&amp;Einpassen</translation>
-    </message>
-    <message>
-        <source>Show &amp;Axes</source>
-        <translation>&amp;Achsen zeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>A&amp;bout Tessivane</source>
-        <translation>Ü&amp;ber Tessivane</translation>
-    </message>
-    <message>
-        <source>%1 cannot be saved: %2</source>
-        <translation>%1 lässt sich nicht speichern: %2</translation>
-    </message>
-    <message>
-        <source>Show S&amp;tereogram</source>
-        <translation>S&amp;tereogramm zeigen</translation>
     </message>
 </context>
 <context>
@@ -333,41 +289,6 @@
     <message>
         <source>the scale %1 is too small for a single pixel</source>
         <translation>der Maßstab %1 ist zu klein für auch nur ein Pixel</translation>
-    </message>
-</context>
-<context>
-    <name>StereogramWindow</name>
-    <message>
-        <source>Stereogram</source>
-        <translation>Stereogramm</translation>
-    </message>
-    <message>
-        <source>Save Stereogram As</source>
-        <translation>Stereogramm speichern unter</translation>
-    </message>
-    <message>
-        <source>&amp;Save Stereogram As…</source>
-        <translation>Stereogramm &amp;speichern unter…</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Stereogram</source>
-        <translation>Stereogramm &amp;kopieren</translation>
-    </message>
-    <message>
-        <source>Show Symmetry &amp;Elements</source>
-        <translation>Symmetrie&amp;elemente zeigen</translation>
-    </message>
-    <message>
-        <source>C&amp;olour by Sign Pattern</source>
-        <translation>Nach V&amp;orzeichenmuster färben</translation>
-    </message>
-    <message>
-        <source>Stereogram: %1</source>
-        <translation>Stereogramm: %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be saved: %2</source>
-        <translation>%1 lässt sich nicht speichern: %2</translation>
     </message>
 </context>
 <context>
@@ -579,6 +500,94 @@
     <message>
         <source>%1 points behind the eye, not drawn</source>
         <translation>%1 Punkte hinter dem Auge, nicht gezeichnet</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GroupChoice</name>
+    <message>
+        <source>Show Other Operations Dimmed</source>
+        <translation>Übrige Operationen gedimmt zeigen</translation>
+    </message>
+    <message>
+        <source>Put the Vector On</source>
+        <translation>Vektor legen auf</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PictureCommands</name>
+    <message>
+        <source>&amp;Save Picture As…</source>
+        <translation>Bild &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom to Fit</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Axes</source>
+        <translation>&amp;Achsen zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>A&amp;bout Tessivane</source>
+        <translation>Ü&amp;ber Tessivane</translation>
+    </message>
+    <message>
+        <source>Save Picture As</source>
+        <translation>Bild speichern unter</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: %2</source>
+        <translation>%1 lässt sich nicht speichern: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StereogramLink</name>
+    <message>
+        <source>Show S&amp;tereogram</source>
+        <translation>S&amp;tereogramm zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StereogramWindow</name>
+    <message>
+        <source>Stereogram</source>
+        <translation>Stereogramm</translation>
+    </message>
+    <message>
+        <source>Save Stereogram As</source>
+        <translation>Stereogramm speichern unter</translation>
+    </message>
+    <message>
+        <source>&amp;Save Stereogram As…</source>
+        <translation>Stereogramm &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Stereogram</source>
+        <translation>Stereogramm &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Show Symmetry &amp;Elements</source>
+        <translation>Symmetrie&amp;elemente zeigen</translation>
+    </message>
+    <message>
+        <source>C&amp;olour by Sign Pattern</source>
+        <translation>Nach V&amp;orzeichenmuster färben</translation>
+    </message>
+    <message>
+        <source>Stereogram: %1</source>
+        <translation>Stereogramm: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: %2</source>
+        <translation>%1 lässt sich nicht speichern: %2</translation>
     </message>
 </context>
 </TS>
