@@ -82,7 +82,7 @@ private slots:
         asked_ = 0;
         suggested_.clear();
         answers_.clear();
-        form_->pictureCommands().setAskPath(
+        form_->pictureCommands().saving().setAskPath(
             [this](const std::string& suggested) -> std::optional<std::string> {
                 ++asked_;
                 suggested_.append(QString::fromStdString(suggested));

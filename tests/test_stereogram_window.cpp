@@ -150,14 +150,14 @@ private slots:
         // Its own menu opens on its keys, with its own items.
         stereogram->view().setFocus();
         QTest::keyClick(&stereogram->view(), Qt::Key_F10, Qt::ShiftModifier);
-        QTRY_VERIFY(stereogram->menu.isVisible());
+        QTRY_VERIFY(stereogram->menu().isVisible());
         QStringList captions;
-        for (const QAction* action : stereogram->menu.actions()) {
+        for (const QAction* action : stereogram->menu().actions()) {
             captions << action->text().remove('&');
         }
         QCOMPARE(captions, (QStringList{"Save Stereogram As\u2026", "Copy Stereogram", "",
                                         "Show Symmetry Elements", "Colour by Sign Pattern"}));
-        stereogram->menu.close();
+        stereogram->menu().close();
 
         stereogram->close();
         QVERIFY(!stereogram->isVisible());
@@ -271,12 +271,12 @@ private slots:
         QCOMPARE(painted.take(), QStringList());
 
         const QPointF square = pageAt(stereogram, kInTheCentreSquare);
-        stereogram.elementsAction.trigger();
+        stereogram.elementsItem().trigger();
         QVERIFY(fixture::paperAt(shown(stereogram), square));
-        stereogram.elementsAction.trigger();
+        stereogram.elementsItem().trigger();
         QVERIFY(fixture::inkAt(shown(stereogram), square));
 
-        stereogram.colourAction.trigger();
+        stereogram.colourItem().trigger();
         const model::Rgb& red = form_->sceneState().PointColor[0];
         QVERIFY(colourNear(shown(stereogram), vector, QColor(red[0], red[1], red[2])));
     }
@@ -329,15 +329,15 @@ private slots:
         stereogram.resize(300, 200);
         QTemporaryDir folder;
         const QString path = folder.filePath(name);
-        stereogram.askPath = [&path](const std::string&) -> std::optional<std::string> {
+        stereogram.saving().setAskPath([&path](const std::string&) -> std::optional<std::string> {
             return path.toStdString();
-        };
+        });
         // Ctrl+S in its window saves the stereogram, not the picture.
         // The platform reports the window active before the application has taken it so.
         stereogram.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &stereogram);
         int picturesAsked = 0;
-        form_->pictureCommands().setAskPath(
+        form_->pictureCommands().saving().setAskPath(
             [&picturesAsked](const std::string&) -> std::optional<std::string> {
                 ++picturesAsked;
                 return std::nullopt;
@@ -347,7 +347,7 @@ private slots:
         const int side = std::min(stereogram.view().width(), stereogram.view().height());
         if (name.endsWith(".png")) {
             QCOMPARE(QImage(path).size(), QSize(side, side));
-            stereogram.copyAction.trigger();
+            stereogram.copyItem().trigger();
             QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
                      QImage(path).convertToFormat(QImage::Format_RGB32));
         } else {

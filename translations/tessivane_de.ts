@@ -235,13 +235,6 @@
     </message>
 </context>
 <context>
-    <name>PictureFileDialog</name>
-    <message>
-        <source>Save Picture As</source>
-        <translation>Bild speichern unter</translation>
-    </message>
-</context>
-<context>
     <name>PictureFormat</name>
     <message>
         <source>%1 or %2</source>
@@ -266,6 +259,13 @@
     <message>
         <source>the name must have more than its extension</source>
         <translation>der Name muss mehr als seine Endung enthalten</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSaving</name>
+    <message>
+        <source>%1 cannot be saved: %2</source>
+        <translation>%1 lässt sich nicht speichern: %2</translation>
     </message>
 </context>
 <context>
@@ -543,10 +543,6 @@
         <source>Save Picture As</source>
         <translation>Bild speichern unter</translation>
     </message>
-    <message>
-        <source>%1 cannot be saved: %2</source>
-        <translation>%1 lässt sich nicht speichern: %2</translation>
-    </message>
 </context>
 <context>
     <name>ui::StereogramLink</name>
@@ -584,10 +580,6 @@
     <message>
         <source>Stereogram: %1</source>
         <translation>Stereogramm: %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be saved: %2</source>
-        <translation>%1 lässt sich nicht speichern: %2</translation>
     </message>
 </context>
 </TS>

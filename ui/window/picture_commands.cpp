@@ -6,19 +6,24 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <QMessageBox>
 
 #include "ui/help/about_box.h"
-#include "ui/picture/picture_file_dialog.h"
-#include "ui/picture/picture_format.h"
 #include "ui/picture/picture_writer.h"
 #include "ui/window/program_identity.h"
 #include "view/zoom_to_fit.h"
 
 namespace ui {
+namespace {
+
+constexpr char kFirstFileName[] = "orbit.png";
+
+}  // namespace
 
 PictureCommands::PictureCommands(Form1Controls& controls, const model::SceneState& scene)
-    : controls_(controls), scene_(scene), menu_(controls.window().widget()) {
+    : controls_(controls),
+      scene_(scene),
+      menu_(controls.window().widget()),
+      saving_(controls.window().widget(), tr("Save Picture As"), kFirstFileName) {
     QWidget* window = controls_.window().widget();
     QWidget* picture = controls_.Pic1().widget();
     save_.setText(tr("&Save Picture As\u2026"));
@@ -47,7 +52,6 @@ PictureCommands::PictureCommands(Form1Controls& controls, const model::SceneStat
     menu_.addSeparator();
     menu_.addAction(&help_);
     menu_.addAction(&about_);
-    askPath_ = [window](const std::string& suggested) { return askPictureFile(window, suggested); };
     connect(&save_, &QAction::triggered, this, &PictureCommands::savePicture);
     connect(&copy_, &QAction::triggered, this, &PictureCommands::copyPicture);
     connect(&zoomToFit_, &QAction::triggered, this, &PictureCommands::zoomToFit);
@@ -66,29 +70,10 @@ void PictureCommands::addSection(std::initializer_list<QAction*> items) {
     menu_.insertSeparator(&help_);
 }
 
-// A PNG has the screen's device pixels, as the window shows the picture. A name that cannot
-// hold a picture is refused with its reason, and asked for again starting from it.
+// A PNG has the screen's device pixels, as the window shows the picture.
 void PictureCommands::savePicture() {
-    QWidget* window = controls_.window().widget();
-    std::optional<std::string> path = askPath_(lastPath_);
-    while (path) {
-        const std::optional<QString> problem = pictureNameProblem(QString::fromStdString(*path));
-        if (!problem) {
-            break;
-        }
-        QMessageBox::warning(
-            window, tr("Save Picture As"),
-            tr("%1 cannot be saved: %2").arg(QString::fromStdString(*path), *problem));
-        path = askPath_(*path);
-    }
-    if (!path) {
-        return;
-    }
-    lastPath_ = *path;
     const PictureBox& picture = controls_.Pic1();
-    if (const auto error = writePicture(picture, *path, picture.widget()->devicePixelRatioF())) {
-        QMessageBox::warning(window, tr("Save Picture As"), QString::fromStdString(*error));
-    }
+    saving_.save([&picture] { return drawingOf(picture); }, picture.widget()->devicePixelRatioF());
 }
 
 void PictureCommands::copyPicture() {

@@ -7,13 +7,11 @@
 #include <QMenu>
 #include <QObject>
 #include <QPoint>
-#include <functional>
 #include <initializer_list>
-#include <optional>
-#include <string>
 
 #include "model/scene_state.h"
 #include "ui/help/help_window.h"
+#include "ui/picture/picture_saving.h"
 #include "ui/window/form1_controls.h"
 
 namespace ui {
@@ -34,10 +32,8 @@ public:
     // before the help.
     void addSection(std::initializer_list<QAction*> items);
 
-    // Asks where to save the picture, starting from the name given, nothing when the user
-    // cancels: a file dialog, unless something else is put in its place.
-    using AskPath = std::function<std::optional<std::string>(const std::string& suggested)>;
-    void setAskPath(AskPath ask) { askPath_ = std::move(ask); }
+    // "Save Picture As…", whose dialog a test may answer in its place.
+    PictureSaving& saving() { return saving_; }
 
     QAction& saveItem() { return save_; }
     QAction& copyItem() { return copy_; }
@@ -67,9 +63,7 @@ private:
     QAction help_;
     QAction about_;
     QMenu menu_;
-    AskPath askPath_;
-    // Where the last picture was saved, for the next save to start from.
-    std::string lastPath_;
+    PictureSaving saving_;
     // Made when first asked for, owned by the window.
     HelpWindow* helpWindow_ = nullptr;
 };
