@@ -313,11 +313,8 @@ void BareWindow::showPointNear(QPointF at) {
 }
 
 void BareWindow::redraw() {
-    auto checked = [](const QCheckBox* box) {
-        return box->isChecked() ? view::kChecked : view::kUnchecked;
-    };
-    picture->setSwitches(
-        {static_cast<std::int16_t>(zoom->value()), checked(poles), checked(lines), members_});
+    picture->setSwitches({static_cast<std::int16_t>(zoom->value()), poles->isChecked(),
+                          lines->isChecked(), members_});
 }
 
 }  // namespace bench

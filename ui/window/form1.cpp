@@ -90,9 +90,9 @@ void Form1::MakeMoveP() {
 }
 
 void Form1::Graphics() {
-    const view::PictureSwitches switches{ZoomHSB().value(), XYZpolepointpermitCHK().value(),
-                                         LinePermitCHK().value(), groups_.members(),
-                                         groups_.othersDimmed()};
+    const view::PictureSwitches switches{ZoomHSB().value(), polesShown(),
+                                         LinePermitCHK().value() == CheckBox::kChecked,
+                                         groups_.members(), groups_.othersDimmed()};
     if (commands_.axesShown()) {
         view::drawPicture(state_, Pic1(), switches, axes_);
     } else {

@@ -11,16 +11,12 @@
 #include "model/sites/position_point.h"
 #include "model/sites/special_positions.h"
 #include "ui/window/group_chooser.h"
+#include "view/picture.h"
 
 namespace ui {
 namespace {
 
 constexpr char kPositionSeparator[] = " \u00b7 ";
-
-model::ColourValue colourOf(const model::Rgb& rgb) {
-    return model::colourValue(model::roundHalfEven(rgb[0]), model::roundHalfEven(rgb[1]),
-                              model::roundHalfEven(rgb[2]));
-}
 
 }  // namespace
 
@@ -62,7 +58,7 @@ StereogramGroup GroupChoice::stereogramGroup(const model::SceneState& scene) con
                           orbit_ ? orbit_->entries : model::tableEntries(*group_, scene),
                           {}};
     for (const int entry : shown.entries) {
-        shown.colours.push_back(colourOf(scene.PointColor[entry]));
+        shown.colours.push_back(view::colourOf(scene.PointColor[entry]));
     }
     return shown;
 }
