@@ -143,7 +143,8 @@ QCheckBox* checkBox(QWidget* parent, const Cells& at, const char* caption, bool 
     return box;
 }
 
-// As ours, the thumb as long as the bar is wide, which the style would draw a few pixels long.
+// As ours, the thumb as long as the bar is wide, which the style would draw a few pixels long: a
+// copy of ui/look/zoom_bar.cpp, since a baseline uses none of our drawing code.
 class SquareThumbStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
