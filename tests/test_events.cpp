@@ -32,8 +32,7 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons b
 QImage freshRendering(const std::vector<DrawCall>& calls) {
     ui::Window window;
     ui::PictureBox box(window, "fresh");
-    box.setWidth(7000);
-    box.setHeight(7000);
+    box.setBounds(0, 0, 7000, 7000);
     for (const DrawCall& call : calls) {
         if (call.kind == DrawCall::Kind::Circle) {
             box.circle(call.x1, call.y1, call.x2, call.colour);

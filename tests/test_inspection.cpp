@@ -120,9 +120,9 @@ private slots:
             QCOMPARE(texts(*form_).mid(0, 9),
                      (QStringList{QString::number(sign[0]), "0", "0", "0", QString::number(sign[4]),
                                   "0", "0", "0", QString::number(sign[8])}));
-            QCOMPARE(view::nearestPoint(state, 7000, static_cast<float>(state.ScreenX[first]),
-                                        static_cast<float>(state.ScreenY[first])),
-                     std::int16_t(first));
+            QCOMPARE(view::pointWithinReach(state, 7000, static_cast<float>(state.ScreenX[first]),
+                                            static_cast<float>(state.ScreenY[first])),
+                     std::optional<std::int16_t>(first));
         }
     }
 
@@ -178,7 +178,8 @@ private slots:
         QCOMPARE(view::tintOf(colour), tint);
     }
 
-    // A point without a position (at the eye's depth) can never be the nearest.
+    // A point without a position (at the eye's depth) can never be the nearest; away from every
+    // point none is picked.
     void pointWithoutPositionIsNeverPicked() {
         model::SceneState state = loadedScene();
         state.ScreenX.fill(1e9);
@@ -187,8 +188,8 @@ private slots:
         state.ScreenY[3] = std::numeric_limits<double>::quiet_NaN();
         state.ScreenX[9] = 100;
         state.ScreenY[9] = 100;
-        QCOMPARE(view::nearestPoint(state, 7000, 100, 100), std::int16_t{9});
-        QCOMPARE(view::nearestPoint(state, 7000, 5000, 5000), std::int16_t{0});
+        QCOMPARE(view::pointWithinReach(state, 7000, 100, 100), std::optional<std::int16_t>(9));
+        QCOMPARE(view::pointWithinReach(state, 7000, 5000, 5000), std::nullopt);
     }
 
 private:

@@ -132,9 +132,12 @@ public:
                          modifiers);
         QApplication::sendEvent(surface_, &move);
         const model::SceneState& state = form_.sceneState();
-        expected_.shownEntry = view::nearestPoint(state, form_.Pic1().outerHeight(),
-                                                  static_cast<float>(ui::pixelsToTwips(at.x())),
-                                                  static_cast<float>(ui::pixelsToTwips(at.y())));
+        // Pointing at no point shows entry 0.
+        expected_.shownEntry = view::pointWithinReach(state, form_.Pic1().outerHeight(),
+                                                      static_cast<float>(ui::pixelsToTwips(at.x())),
+                                                      static_cast<float>(ui::pixelsToTwips(at.y())),
+                                                      form_.drawnEntries())
+                                   .value_or(0);
         expected_.shownInput = state.InVec;
         return QString("move over the surface to (%1, %2), buttons %3, keys %4")
             .arg(at.x())

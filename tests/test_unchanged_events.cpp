@@ -70,9 +70,11 @@ void enterSurface(ui::Form1& form, QPoint at) {
 
 // Whether every output shows the entry the pointer is on.
 QString outputFault(const ui::Form1& form, QPoint at) {
-    const view::Inspection expected = view::inspectPoint(
+    // Pointing at no point shows entry 0.
+    const std::optional<std::int16_t> near = view::pointWithinReach(
         form.sceneState(), form.Pic1().outerHeight(), static_cast<float>(ui::pixelsToTwips(at.x())),
-        static_cast<float>(ui::pixelsToTwips(at.y())));
+        static_cast<float>(ui::pixelsToTwips(at.y())), form.drawnEntries());
+    const view::Inspection expected = view::inspectEntry(form.sceneState(), near.value_or(0));
     if (shownTexts(form) != expectedTexts(expected)) {
         return "the boxes show " + shownTexts(form).join(' ');
     }
