@@ -51,6 +51,8 @@ constexpr int kZoomMinimum = -1000;
 constexpr int kZoomMaximum = 100;
 constexpr int kZoomStart = -400;
 constexpr int kZoomStep = 1;
+// As our picture turns for a drag.
+constexpr double kDragDegreesPerPixel = 0.5;
 
 // A box of the grid in cells, counted from the top-left corner.
 struct Cells {
@@ -246,6 +248,7 @@ void BareWindow::setFocusOrder() {
 
 void BareWindow::connectControls() {
     connect(picture, &BarePicture::pointerMoved, this, &BareWindow::showPointNear);
+    connect(picture, &BarePicture::dragged, this, &BareWindow::turnByDrag);
     for (std::size_t i = 0; i < roll.size(); ++i) {
         connect(roll[i], &QPushButton::clicked, this, [this, i] {
             view::turnView(scene_, static_cast<std::int16_t>(i));
@@ -311,6 +314,14 @@ void BareWindow::showPointNear(QPointF at) {
     if (inspected) {
         inspected(shown.entry);
     }
+}
+
+// Across about the vertical axis, then down about the horizontal one, with no tip meanwhile.
+void BareWindow::turnByDrag(QPointF way) {
+    QToolTip::hideText();
+    view::turnView(scene_, {view::TurnAxis::Vertical, way.x() * kDragDegreesPerPixel});
+    view::turnView(scene_, {view::TurnAxis::Horizontal, way.y() * kDragDegreesPerPixel});
+    picture->update();
 }
 
 void BareWindow::redraw() {

@@ -5,6 +5,7 @@
 
 #include "benchmarks/bench_program.h"
 #include "benchmarks/click_events.h"
+#include "benchmarks/drag_events.h"
 #include "benchmarks/group_events.h"
 #include "benchmarks/hover_events.h"
 #include "benchmarks/window_state.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         events.push_back(bench::redraw());
         // After these, so that the other events are measured on the first picture.
         events.push_back(bench::rollClick());
+        events.push_back(bench::dragTurn());
         // The chooser, then 432's hover and roll, on the turned picture.
         events.push_back(bench::groupChange());
         events.push_back(bench::underGroup(bench::hoverToAnotherPoint(), "432"));

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "ui/toolkit/twips.h"
 #include "ui/window/form1.h"
 
 // Opens the window as the program's entry does and waits until it shows its first picture.
@@ -27,4 +28,23 @@ inline void typeInto(ui::TextBox& box, const QString& text) {
 inline bool activate(ui::Form1& form) {
     form.window().widget()->activateWindow();
     return QTest::qWaitForWindowActive(form.window().widget());
+}
+
+// Where a point of the last picture lies on the surface, in its pixels.
+inline QPoint pixelOf(const ui::Form1& form, int entry) {
+    const model::SceneState& scene = form.sceneState();
+    return {qRound(ui::twipsToPixels(scene.ScreenX[entry])),
+            qRound(ui::twipsToPixels(scene.ScreenY[entry]))};
+}
+
+// The texts an inspection shows: the nine of the matrix row by row, then the three of the image.
+inline QStringList inspectionBoxes(const ui::Form1& form) {
+    QStringList texts;
+    for (std::size_t j = 0; j < form.EM().size(); ++j) {
+        texts << QString::fromStdString(form.EM()[j].text());
+    }
+    for (std::size_t j = 0; j < form.DushXYZ().size(); ++j) {
+        texts << QString::fromStdString(form.DushXYZ()[j].text());
+    }
+    return texts;
 }

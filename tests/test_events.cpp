@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QtTest>
 
 #include "form_fixture.h"
+#include "model/groups/point_group_catalogue.h"
 #include "scene_fixture.h"
 #include "scroll_bar_part.h"
 #include "ui/picture/picture_box.h"
@@ -225,6 +230,53 @@ private slots:
         QTest::keyClick(fix, static_cast<Qt::Key>(key));
         QTRY_COMPARE(clicked.count(), 1);
         QCOMPARE(form_->sceneState().InVec, (model::Vec3{2, 4, 1}));
+    }
+
+    // Return on the keyboard's number pad, Enter, presses "Fix" in an input box as Return does.
+    void enterInAnInputBoxPressesFix() {
+        QVERIFY(activate(*form_));
+        form_->inXYZ()[2].widget()->setFocus();
+        typeInto(form_->inXYZ()[2], "3");
+        QTest::keyClick(form_->inXYZ()[2].widget(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(form_->sceneState().InVec, (model::Vec3{2, 5, 3}));
+    }
+
+    void focusedChooserTakesItsKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("chosen");  // the list's index afterwards
+        QTest::addColumn<bool>("listOpen");
+        QTest::newRow("Down, the next group") << int(Qt::Key_Down) << 0 << 1 << false;
+        QTest::newRow("End, the last group") << int(Qt::Key_End) << 0 << 32 << false;
+        QTest::newRow("Alt+Down opens the list")
+            << int(Qt::Key_Down) << int(Qt::AltModifier) << 0 << true;
+        QTest::newRow("F4 opens the list") << int(Qt::Key_F4) << 0 << 0 << true;
+    }
+
+    // The keys the help names for the point group chooser, once Tab has brought it the focus.
+    void focusedChooserTakesItsKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, chosen);
+        QFETCH(bool, listOpen);
+        QVERIFY(activate(*form_));
+        auto* chooser = qobject_cast<QComboBox*>(form_->PointGroupCMB().widget());
+        chooser->setFocus();
+        QTest::keyClick(chooser, static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+        QCOMPARE(chooser->currentIndex(), chosen);
+        QCOMPARE(form_->pointGroup().name, model::pointGroups()[chosen].name);
+        QTRY_COMPARE(chooser->view()->isVisible(), listOpen);
+        chooser->hidePopup();
+    }
+
+    // Ctrl+C on the focused picture copies the picture, as its menu's "Copy Picture" does.
+    void ctrlCCopiesTheFocusedPicture() {
+        QVERIFY(activate(*form_));
+        QGuiApplication::clipboard()->clear();
+        form_->Pic1().widget()->setFocus();
+        QTest::keyClick(form_->Pic1().widget(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->image(), form_->Pic1().picture());
     }
 
     void everyShortcutPressTurnsOnce_data() {

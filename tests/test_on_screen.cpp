@@ -68,12 +68,6 @@ int redPixelsOfPointZero(const ui::Form1& form) {
     return pixelsOfColourAround(screen, centre, static_cast<int>(kPointZeroReach * ratio), red);
 }
 
-QPoint pixelOf(const ui::Form1& form, int entry) {
-    const model::SceneState& scene = form.sceneState();
-    return {qRound(ui::twipsToPixels(scene.ScreenX[entry])),
-            qRound(ui::twipsToPixels(scene.ScreenY[entry]))};
-}
-
 // What reaches the picture from the real pointer: where it last moved, and how often it left.
 class PointerWatch : public QObject {
 public:

@@ -17,13 +17,6 @@
 
 namespace {
 
-// Where a point of the last picture lies on the surface, in its pixels.
-QPoint pixelOf(const ui::Form1& form, int entry) {
-    const model::SceneState& scene = form.sceneState();
-    return {qRound(ui::twipsToPixels(scene.ScreenX[entry])),
-            qRound(ui::twipsToPixels(scene.ScreenY[entry]))};
-}
-
 // The circle of a point, in global pixels.
 QRect circleOf(const ui::Form1& form, int entry) {
     const int reach = qCeil(ui::twipsToPixels(view::kCircleRadius));

@@ -79,17 +79,6 @@ QImage shown(const ui::StereogramWindow& stereogram) {
     return fixture::onScreen(stereogram.view());
 }
 
-QStringList boxesOf(const ui::Form1& form) {
-    QStringList texts;
-    for (std::size_t j = 0; j < form.EM().size(); ++j) {
-        texts << QString::fromStdString(form.EM()[j].text());
-    }
-    for (std::size_t j = 0; j < form.DushXYZ().size(); ++j) {
-        texts << QString::fromStdString(form.DushXYZ()[j].text());
-    }
-    return texts;
-}
-
 QStringList boxesFor(const ui::Form1& form, int entry) {
     const view::Inspection inspection =
         view::inspectEntry(form.sceneState(), static_cast<std::int16_t>(entry));
@@ -227,7 +216,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&stereogram));
         const int expected = lowestAtPlaceOf(*form_, entry);
         QTest::mouseMove(&stereogram.view(), placeOf(stereogram, imageOf(*form_, entry)).toPoint());
-        QTRY_COMPARE(boxesOf(*form_), boxesFor(*form_, expected));
+        QTRY_COMPARE(inspectionBoxes(*form_), boxesFor(*form_, expected));
         QCOMPARE(form_->inXYZdushLBL()[0].backColour(),
                  view::inspectEntry(form_->sceneState(), static_cast<std::int16_t>(expected)).tint);
         QCOMPARE(stereogram.view().highlight(), stereogram.content().operationOfEntry(expected));
@@ -242,12 +231,12 @@ private slots:
 
         stereogram.view().setFocus();
         QTest::keyClick(&stereogram.view(), Qt::Key_PageDown);
-        QCOMPARE(boxesOf(*form_), boxesFor(*form_, expected + 1));
+        QCOMPARE(inspectionBoxes(*form_), boxesFor(*form_, expected + 1));
         QVERIFY(!form_->pointTip().geometry().intersects(*stereogram.view().imageOnScreen(
             *stereogram.content().operationOfEntry(expected + 1))));
 
         QTest::mouseMove(&stereogram.view(), QPoint(2, 2));
-        QTRY_COMPARE(boxesOf(*form_), boxesFor(*form_, 0));
+        QTRY_COMPARE(inspectionBoxes(*form_), boxesFor(*form_, 0));
         QVERIFY(!form_->pointTipShown());
     }
 

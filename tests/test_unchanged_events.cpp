@@ -25,17 +25,6 @@ constexpr double kBoxFontSize = 38;
 // Point 0 of the first picture: its pixel on the surface picks it, and so do its neighbours.
 constexpr int kPickedEntry = 0;
 
-QStringList shownTexts(const ui::Form1& form) {
-    QStringList all;
-    for (std::size_t j = 0; j < form.EM().size(); ++j) {
-        all << QString::fromStdString(form.EM()[j].text());
-    }
-    for (std::size_t j = 0; j < form.DushXYZ().size(); ++j) {
-        all << QString::fromStdString(form.DushXYZ()[j].text());
-    }
-    return all;
-}
-
 QStringList expectedTexts(const view::Inspection& shown) {
     QStringList all;
     for (const std::string& text : shown.matrixTexts) {
@@ -75,8 +64,8 @@ QString outputFault(const ui::Form1& form, QPoint at) {
         form.sceneState(), form.Pic1().outerHeight(), static_cast<float>(ui::pixelsToTwips(at.x())),
         static_cast<float>(ui::pixelsToTwips(at.y())), form.drawnEntries());
     const view::Inspection expected = view::inspectEntry(form.sceneState(), near.value_or(0));
-    if (shownTexts(form) != expectedTexts(expected)) {
-        return "the boxes show " + shownTexts(form).join(' ');
+    if (inspectionBoxes(form) != expectedTexts(expected)) {
+        return "the boxes show " + inspectionBoxes(form).join(' ');
     }
     for (std::size_t j = 0; j < form.inXYZdushLBL().size(); ++j) {
         if (form.inXYZdushLBL()[j].backColour() != expected.tint) {

@@ -55,6 +55,7 @@ void Form1::bindEvents() {
     connect(ExitBTN().widget(), PushButton::click, this, &Form1::ExitBTN_Click);
     RollBTN().connect(PushButton::click, this, &Form1::RollBTN_Click);
     connect(Pic1().widget(), PictureBox::mouseMove, this, &Form1::Pic1_MouseMove);
+    connect(Pic1().widget(), PictureBox::drag, this, &Form1::Pic1_Drag);
     connect(Pic1().widget(), PictureBox::contextMenu, this, &Form1::Pic1_ContextMenu);
     connect(Pic1().widget(), PictureBox::keyDown, this, &Form1::Pic1_KeyDown);
     connect(Pic1().widget(), PictureBox::wheel, this, &Form1::Pic1_Wheel);
@@ -153,9 +154,22 @@ void Form1::ExitBTN_Click() {
 
 void Form1::RollBTN_Click(std::int16_t index) {
     Pic1().clear();
+    turnScene({view::rollTurn(index)});
+}
+
+void Form1::Pic1_Drag(double acrossDegrees, double downDegrees) {
+    tip_.hide();
+    turnScene(
+        {{view::TurnAxis::Vertical, acrossDegrees}, {view::TurnAxis::Horizontal, downDegrees}});
+}
+
+// The points and the axes, one turn after the other, then the picture.
+void Form1::turnScene(std::initializer_list<view::ViewTurn> turns) {
     const int behindTheEye = view::pointsBehindTheEye(state_, groups_.members(), polesShown());
-    view::turnView(state_, index);
-    view::turnAxes(axes_, state_.DegToRad, index);
+    for (const view::ViewTurn& turn : turns) {
+        view::turnView(state_, turn);
+        view::turnAxes(axes_, state_.DegToRad, turn);
+    }
     // The tips count the points behind the eye, which a turn may change.
     if (view::pointsBehindTheEye(state_, groups_.members(), polesShown()) != behindTheEye) {
         tip_.forgetTexts();

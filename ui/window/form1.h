@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 #include "model/groups/point_group.h"
@@ -22,6 +23,7 @@
 #include "ui/window/stereogram_link.h"
 #include "view/axes.h"
 #include "view/entry_set.h"
+#include "view/rotation.h"
 
 namespace ui {
 
@@ -60,6 +62,9 @@ public:
     void ExitBTN_Click();
     void RollBTN_Click(std::int16_t index);
     void Pic1_MouseMove(float X, float Y);
+    // A drag on the picture turns it as the roll buttons do, by its own angles; no tip shows
+    // while it lasts.
+    void Pic1_Drag(double acrossDegrees, double downDegrees);
 
     // The events around the design's controls: the picture's menu, its wheel and keys, the input
     // boxes' Return, the zoom bar's tip, the chooser and the menu's check items.
@@ -103,6 +108,7 @@ public:
 private:
     void bindEvents();
     void stepZoom(int notches);
+    void turnScene(std::initializer_list<view::ViewTurn> turns);
     void stereogramPointed(std::optional<int> entry, const QRect& beside);
     void putVectorOn(const model::Vec3& point);
     void noteWhatInputsReadAs();
