@@ -144,7 +144,8 @@ QCheckBox* checkBox(QWidget* parent, const Cells& at, const char* caption, bool 
     return box;
 }
 
-// As ours, the thumb as long as the bar is wide, which the style would draw a few pixels long.
+// As ours, the thumb as long as the bar is wide, which the style would draw a few pixels long: a
+// copy of ui/look/zoom_bar.cpp, since a baseline uses none of our drawing code.
 class SquareThumbStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
@@ -323,11 +324,8 @@ void BareWindow::turnByDrag(QPointF way) {
 }
 
 void BareWindow::redraw() {
-    auto checked = [](const QCheckBox* box) {
-        return box->isChecked() ? view::kChecked : view::kUnchecked;
-    };
-    picture->setSwitches(
-        {static_cast<std::int16_t>(zoom->value()), checked(poles), checked(lines), members_});
+    picture->setSwitches({static_cast<std::int16_t>(zoom->value()), poles->isChecked(),
+                          lines->isChecked(), members_});
 }
 
 }  // namespace bench

@@ -43,10 +43,10 @@ inline QString shownText(const QAction* action) {
 }
 
 // The items of the picture's menu, with the submenu's title, and of the stereogram's menu.
-inline QStringList menuItems(const ui::Form1& form) {
+inline QStringList menuItems(ui::Form1& form) {
     QStringList items;
     const QList<QAction*> actions =
-        form.PictureMNU.actions() + form.stereogramWindow()->menu.actions();
+        form.PictureMNU().actions() + form.stereogramWindow()->menu().actions();
     for (const QAction* action : actions) {
         if (!action->isSeparator()) {
             items << shownText(action);
@@ -96,8 +96,8 @@ inline std::optional<QString> colourOfSigns(const model::SceneState& scene,
 // menus show them, and the captions' Alt keys as the buttons show them, underlined.
 inline void checkHelp(ui::Form1& form, const QString& source, const QStringList& headings,
                       const QString& title) {
-    form.ShowStereogramMNU.setChecked(true);
-    form.HelpMNU.trigger();
+    form.ShowStereogramMNU().setChecked(true);
+    form.HelpMNU().trigger();
     const ui::HelpWindow* help = form.helpWindow();
     QVERIFY(help != nullptr);
     QCOMPARE(help->windowTitle(), title);

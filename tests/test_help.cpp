@@ -37,10 +37,10 @@ private slots:
         QCOMPARE(form_->helpWindow(), nullptr);
         const auto ask = [this, &how] {
             if (how == "F1") {
-                form_->inXYZ[1].widget()->setFocus();
-                QTest::keyClick(form_->inXYZ[1].widget(), Qt::Key_F1);
+                form_->inXYZ()[1].widget()->setFocus();
+                QTest::keyClick(form_->inXYZ()[1].widget(), Qt::Key_F1);
             } else {
-                form_->HelpMNU.trigger();
+                form_->HelpMNU().trigger();
             }
         };
         ask();
@@ -76,7 +76,7 @@ private slots:
                 box->close();
             }
         });
-        form_->AboutMNU.trigger();
+        form_->AboutMNU().trigger();
         QCOMPARE(title, QString("About Tessivane"));
         QVERIFY2(text.contains(QString("Tessivane %1").arg(TESSIVANE_VERSION)), qPrintable(text));
         QVERIFY2(text.contains("GPL-3.0-or-later"), qPrintable(text));

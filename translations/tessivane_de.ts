@@ -215,18 +215,6 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
         <translation>gelesen als %1</translation>
     </message>
     <message>
-        <source>&amp;Save Picture As…</source>
-        <translation>Bild &amp;speichern unter…</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Picture</source>
-        <translation>Bild &amp;kopieren</translation>
-    </message>
-    <message>
-        <source>Save Picture As</source>
-        <translation>Bild speichern unter</translation>
-    </message>
-    <message>
         <source>Matrix row %1 column %2</source>
         <translation>Matrix Zeile %1 Spalte %2</translation>
     </message>
@@ -251,40 +239,8 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
         <translation>Zoom</translation>
     </message>
     <message>
-        <source>Show Other Operations Dimmed</source>
-        <translation>Übrige Operationen gedimmt zeigen</translation>
-    </message>
-    <message>
-        <source>Put the Vector On</source>
-        <translation>Vektor legen auf</translation>
-    </message>
-    <message>
         <source>Point group</source>
         <translation>Punktgruppe</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom to Fit</source>
-        <translation>&amp;Einpassen</translation>
-    </message>
-    <message>
-        <source>Show &amp;Axes</source>
-        <translation>&amp;Achsen zeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>A&amp;bout Tessivane</source>
-        <translation>Ü&amp;ber Tessivane</translation>
-    </message>
-    <message>
-        <source>%1 cannot be saved: %2</source>
-        <translation>%1 lässt sich nicht speichern: %2</translation>
-    </message>
-    <message>
-        <source>Show S&amp;tereogram</source>
-        <translation>S&amp;tereogramm zeigen</translation>
     </message>
 </context>
 <context>
@@ -303,13 +259,6 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
     <message>
         <source>Tessivane Help</source>
         <translation>Hilfe zu Tessivane</translation>
-    </message>
-</context>
-<context>
-    <name>PictureFileDialog</name>
-    <message>
-        <source>Save Picture As</source>
-        <translation>Bild speichern unter</translation>
     </message>
 </context>
 <context>
@@ -337,6 +286,13 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
     <message>
         <source>the name must have more than its extension</source>
         <translation>der Name muss mehr als seine Endung enthalten</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSaving</name>
+    <message>
+        <source>%1 cannot be saved: %2</source>
+        <translation>%1 lässt sich nicht speichern: %2</translation>
     </message>
 </context>
 <context>
@@ -602,6 +558,55 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
     </message>
 </context>
 <context>
+    <name>ui::GroupChoice</name>
+    <message>
+        <source>Show Other Operations Dimmed</source>
+        <translation>Übrige Operationen gedimmt zeigen</translation>
+    </message>
+    <message>
+        <source>Put the Vector On</source>
+        <translation>Vektor legen auf</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PictureCommands</name>
+    <message>
+        <source>Save Picture As</source>
+        <translation>Bild speichern unter</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture As…</source>
+        <translation>Bild &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom to Fit</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Axes</source>
+        <translation>&amp;Achsen zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>A&amp;bout Tessivane</source>
+        <translation>Ü&amp;ber Tessivane</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StereogramLink</name>
+    <message>
+        <source>Show S&amp;tereogram</source>
+        <translation>S&amp;tereogramm zeigen</translation>
+    </message>
+</context>
+<context>
     <name>ui::StereogramWindow</name>
     <message>
         <source>Stereogram</source>
@@ -630,10 +635,6 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
     <message>
         <source>Stereogram: %1</source>
         <translation>Stereogramm: %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be saved: %2</source>
-        <translation>%1 lässt sich nicht speichern: %2</translation>
     </message>
 </context>
 </TS>
