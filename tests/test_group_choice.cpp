@@ -170,6 +170,74 @@ private slots:
         const QString tip = form_->pointTip().text();
         QVERIFY2(tip.contains(QString("under %1 (").arg(group)), qPrintable(tip));
         QVERIFY2(tip.endsWith("site symmetry " + site), qPrintable(tip));
+        // The menu, opened again, checks the position the vector is now on, and no other.
+        emit form_->PositionsMNU().aboutToShow();
+        for (QAction* action : form_->PositionsMNU().actions()) {
+            QCOMPARE(action->isChecked(), action->text() == item);
+        }
+    }
+
+    // After another group is chosen, an inspected operation the group still holds is shown
+    // afresh; one it lacks, or any after the family changes, is no longer shown, and the boxes,
+    // the tint and the stereogram show nothing inspected, as at start-up.
+    void inspectionKeptOrClearedOnAGroupChange_data() {
+        QTest::addColumn<int>("steps");  // Page Down presses from nothing inspected
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("m x,y,y, which m-3 lacks") << 4 << "m-3" << false;
+        QTest::newRow("3+ x,x,x, which 432 holds") << 2 << "432" << true;
+        QTest::newRow("the identity, in hexagonal axes") << 1 << "6/mmm" << false;
+    }
+
+    void inspectionKeptOrClearedOnAGroupChange() {
+        QFETCH(int, steps);
+        QFETCH(QString, group);
+        QFETCH(bool, kept);
+        const QStringList atStartUp = inspectionBoxes(*form_);
+        const model::ColourValue startTint = form_->inXYZdushLBL()[0].backColour();
+        form_->ShowStereogramMNU().setChecked(true);
+        QWidget* picture = form_->Pic1().widget();
+        picture->setFocus();
+        for (int k = 0; k < steps; ++k) {
+            QTest::keyClick(picture, Qt::Key_PageDown);
+        }
+        const QStringList inspected = inspectionBoxes(*form_);
+        QVERIFY(inspected != atStartUp);
+        choose(*form_, group);
+        const ui::StereogramView& stereogram = form_->stereogramWindow()->view();
+        if (kept) {
+            QCOMPARE(inspectionBoxes(*form_), inspected);
+            QVERIFY(stereogram.highlight().has_value());
+        } else {
+            QCOMPARE(inspectionBoxes(*form_), atStartUp);
+            QCOMPARE(form_->inXYZdushLBL()[0].backColour(), startTint);
+            QVERIFY(!stereogram.highlight().has_value());
+            // Fix with another vector shows no operation's image of it either.
+            typeInto(form_->inXYZ()[0], "1");
+            form_->XYZreflexBTN().widget()->click();
+            QCOMPARE(inspectionBoxes(*form_), atStartUp);
+        }
+    }
+
+    // Choosing a group of hexagonal axes puts their 24 operations and the poles in the table,
+    // keeps the typed numbers, and the grid times them is the image the boxes show.
+    void hexagonalGroupTakesItsOwnTable() {
+        choose(*form_, "6/mmm");
+        const model::SceneState& state = form_->sceneState();
+        QCOMPARE(model::entryCount(state), 30);
+        QCOMPARE(state.InVec, (model::Vec3{2, 5, 1}));
+        QCOMPARE(circles(*form_), 24);
+        // Entry 1 is 3+ 0,0,z: -y,x-y,z.
+        QCOMPARE(state.OpMatrix[1], (model::Matrix{0, -1, 0, 1, -1, 0, 0, 0, 1}));
+        form_->Pic1_MouseMove(static_cast<float>(state.ScreenX[1]),
+                              static_cast<float>(state.ScreenY[1]));
+        QCOMPARE(inspectionBoxes(*form_),
+                 (QStringList{"0", "-1", "0", "1", "-1", "0", "0", "0", "1", "-5", "-3", "1"}));
+        QVERIFY(form_->pointTip().text().contains("under 6/mmm (D6h, hexagonal axes): 24 distinct "
+                                                   "points"));
+        choose(*form_, "m-3m");
+        QCOMPARE(model::entryCount(state), 54);
+        QCOMPARE(circles(*form_), 48);
     }
 
     // Page Down walks through the group's operations and the poles, as the picture draws them.
