@@ -94,14 +94,6 @@
         <translation>--scale nimmt eine Zahl größer als 0 und bis %1, nicht &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Show the orbit under the point group NAME, one of those --groups lists; m-3m when not given.</source>
-        <translation>Die Bahn unter der Punktgruppe NAME zeigen, einer der von --groups aufgeführten; ohne Angabe m-3m.</translation>
-    </message>
-    <message>
-        <source>Print the point groups inside m-3m as tab-separated rows and exit: name, type, order and orientation.</source>
-        <translation>Die Punktgruppen in m-3m als tabulatorgetrennte Zeilen ausgeben und beenden: Name, Typ, Ordnung und Orientierung.</translation>
-    </message>
-    <message>
         <source>Print the special positions of the point group as tab-separated rows and exit: multiplicity, site symmetry and coordinates.</source>
         <translation>Die speziellen Lagen der Punktgruppe als tabulatorgetrennte Zeilen ausgeben und beenden: Zähligkeit, Lagesymmetrie und Koordinaten.</translation>
     </message>
@@ -206,6 +198,14 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
     <message>
         <source>%1; did you mean %2?</source>
         <translation>%1; war %2 gemeint?</translation>
+    </message>
+    <message>
+        <source>Show the orbit under the point group NAME: one that --groups lists, the Schoenflies symbol of its type (D6h), or a Hermann-Mauguin symbol in full or with spaces; m-3m when not given.</source>
+        <translation>Die Bahn unter der Punktgruppe NAME zeigen: einer, die --groups aufführt, dem Schoenflies-Symbol ihres Typs (D6h) oder einem Hermann-Mauguin-Symbol, ausgeschrieben oder mit Leerzeichen; ohne Angabe m-3m.</translation>
+    </message>
+    <message>
+        <source>Print the point groups of cubic and hexagonal axes as tab-separated rows and exit: name, type, order, orientation, axes and Schoenflies symbol.</source>
+        <translation>Die Punktgruppen kubischer und hexagonaler Achsen als tabulatorgetrennte Zeilen ausgeben und beenden: Name, Typ, Ordnung, Orientierung, Achsen und Schoenflies-Symbol.</translation>
     </message>
 </context>
 <context>
