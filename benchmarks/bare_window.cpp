@@ -22,6 +22,7 @@
 #include "model/groups/point_group_catalogue.h"
 #include "model/operation_table.h"
 #include "model/orbit.h"
+#include "model/scene_load.h"
 #include "view/inspection.h"
 #include "view/picture.h"
 #include "view/point_readout.h"
@@ -273,6 +274,8 @@ void BareWindow::restartFromInput() {
 
 void BareWindow::chooseGroup(int index) {
     group_ = &model::pointGroups()[static_cast<std::size_t>(index)];
+    // A group of the other family takes its own table, as ours does.
+    model::changeFamily(scene_, *group_->family);
     members_ = view::groupMembers(scene_, group_->members);
     facts_ = view::orbitUnder(scene_, *group_);
     redraw();
