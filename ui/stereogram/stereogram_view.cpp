@@ -55,7 +55,9 @@ void StereogramView::groupChanged() {
     update();
 }
 
+// The symbols grow round the images that stand on them, and the zero vector has its caption.
 void StereogramView::vectorChanged() {
+    ground_ = QPixmap();
     pointed_.reset();
     forgetAreas();
     update();
@@ -124,10 +126,13 @@ void StereogramView::paintEvent(QPaintEvent* event) {
     const QPixmap& paper = ground();
     QPainter painter(this);
     painter.drawPixmap(QPointF(0, 0), paper);
+    const QColor lit = palette().color(QPalette::Highlight);
+    if (highlight_) {
+        paintHighlightedElement(painter, frame_, content_, *highlight_, lit);
+    }
     paintMarks(painter, frame_, content_, look_, &event->region());
     if (highlight_) {
-        paintHighlight(painter, frame_, content_, *highlight_,
-                       palette().color(QPalette::Highlight));
+        paintHighlightedImage(painter, frame_, content_, *highlight_, lit);
     }
     if (hasFocus()) {
         drawFocusMark(painter, rect(), palette());
