@@ -90,6 +90,10 @@ std::optional<QRect> StereogramView::imageOnScreen(int operation) const {
     return square.translated(mapToGlobal(QPoint(0, 0)));
 }
 
+QRegion StereogramView::highlightOnScreen(int operation) {
+    return highlightAreaOf(operation).translated(mapToGlobal(QPoint(0, 0)));
+}
+
 QSize StereogramView::sizeHint() const {
     const int side = static_cast<int>(std::lround(twipsToPixels(kStereogramSideTwips)));
     return {side, side};

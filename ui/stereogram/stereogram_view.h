@@ -39,6 +39,9 @@ public:
     // The square about the operation's image within which the pointer picks it, in global
     // logical pixels; none when the vector has no images.
     std::optional<QRect> imageOnScreen(int operation) const;
+    // What the highlight of the operation covers, its image and its element, in global logical
+    // pixels.
+    QRegion highlightOnScreen(int operation);
 
     QSize sizeHint() const override;
 

@@ -139,7 +139,7 @@ void StereogramWindow::closeEvent(QCloseEvent* event) {
 
 void StereogramWindow::pointAt(std::optional<int> operation) {
     if (!operation) {
-        emit entryPointed(std::nullopt, {});
+        emit entryPointed(std::nullopt, {}, {});
         return;
     }
     inspectAt(content_.lowestEntryAtImageOf(*operation));
@@ -156,7 +156,8 @@ void StereogramWindow::step(int step) {
 
 void StereogramWindow::inspectAt(int entry) {
     const std::optional<int> operation = content_.operationOfEntry(entry);
-    emit entryPointed(entry, view_->imageOnScreen(*operation).value_or(QRect()));
+    emit entryPointed(entry, view_->imageOnScreen(*operation).value_or(QRect()),
+                      view_->highlightOnScreen(*operation));
 }
 
 // A screen reader hears what is drawn.

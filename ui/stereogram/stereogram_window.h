@@ -60,9 +60,10 @@ public:
     QMenu menu;
 
 signals:
-    // The pointer or the keys ask to inspect a table entry, whose image stands in `beside`
-    // (global logical pixels); none when the pointer is near no image.
-    void entryPointed(std::optional<int> entry, const QRect& beside);
+    // The pointer or the keys ask to inspect a table entry, whose image stands in `beside` and
+    // whose lit element in `element` (global logical pixels); none when the pointer is near no
+    // image.
+    void entryPointed(std::optional<int> entry, const QRect& beside, const QRegion& element);
     void pointerLeft();
     void focusLeft();
     // The window was closed; it is hidden and keeps what it shows.

@@ -211,10 +211,11 @@ void Form1::stepInspection(int step) {
     showPointTip(static_cast<std::int16_t>(entry));
 }
 
-void Form1::inspectEntry(std::int16_t entry, const std::optional<QRect>& beside) {
+void Form1::inspectEntry(std::int16_t entry, const std::optional<QRect>& beside,
+                         const QRegion& alsoClear) {
     showInspection(entry);
     if (beside) {
-        showPointTipBeside(entry, *beside);
+        showPointTipBeside(entry, *beside, alsoClear);
     } else {
         showPointTip(entry);
     }
@@ -264,11 +265,11 @@ void Form1::showPointTip(std::int16_t entry) {
 }
 
 // Beside a place of the caller's, such as the stereogram's image of the entry.
-void Form1::showPointTipBeside(std::int16_t entry, const QRect& beside) {
+void Form1::showPointTipBeside(std::int16_t entry, const QRect& beside, const QRegion& alsoClear) {
     if (!underGroup_) {
         return;
     }
-    ownPointTip().showBeside(beside, QString::fromStdString(readoutOf(entry)));
+    ownPointTip().showBeside(beside, QString::fromStdString(readoutOf(entry)), alsoClear);
     // It stands by no point of the picture, where a new picture would move it.
     tipShown_.reset();
 }

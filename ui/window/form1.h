@@ -113,9 +113,10 @@ public:
     const HelpWindow* helpWindow() const { return help_; }
 
     // Inspects the entry as pointing at its point does: the boxes, the tint, the stereogram's
-    // highlight, and the tip beside `beside` (global logical pixels), else beside its point in
-    // the picture.
-    void inspectEntry(std::int16_t entry, const std::optional<QRect>& beside = std::nullopt);
+    // highlight, and the tip beside `beside` (global logical pixels) and clear of `alsoClear`
+    // where it can be, else beside its point in the picture.
+    void inspectEntry(std::int16_t entry, const std::optional<QRect>& beside = std::nullopt,
+                      const QRegion& alsoClear = {});
 
     // The stereogram's window, opened and closed by its check item in the picture's menu and by
     // Ctrl+T (form1_stereogram.cpp). The group it shows: the chosen one, with the table's entry
@@ -140,12 +141,12 @@ private:
     void stepZoom(int notches);
     void showInspection(std::int16_t entry);
     void showPointTip(std::int16_t entry);
-    void showPointTipBeside(std::int16_t entry, const QRect& beside);
+    void showPointTipBeside(std::int16_t entry, const QRect& beside, const QRegion& alsoClear);
     const std::string& readoutOf(std::int16_t entry);
     // The tips' texts are out of date; each is worked out again when next shown.
     void forgetReadouts();
     void hidePointTip();
-    void stereogramPointed(std::optional<int> entry, const QRect& beside);
+    void stereogramPointed(std::optional<int> entry, const QRect& beside, const QRegion& alsoClear);
     void noteWhatInputsReadAs();
     PointTip& ownPointTip() const;
 

@@ -76,13 +76,14 @@ void Form1::ShowStereogramMNU_Toggle(bool shown) {
 }
 
 // Pointing at no image is pointing at nothing in the picture: the boxes show entry 0.
-void Form1::stereogramPointed(std::optional<int> entry, const QRect& beside) {
+void Form1::stereogramPointed(std::optional<int> entry, const QRect& beside,
+                              const QRegion& alsoClear) {
     if (!entry) {
         showInspection(0);
         hidePointTip();
         return;
     }
-    inspectEntry(static_cast<std::int16_t>(*entry), beside);
+    inspectEntry(static_cast<std::int16_t>(*entry), beside, alsoClear);
 }
 
 }  // namespace ui
