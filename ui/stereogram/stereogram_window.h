@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <functional>
@@ -46,7 +47,8 @@ public:
     // The stereogram as shown, for its files and the clipboard: the view's square.
     PictureDrawing drawing() const;
 
-    // Shows the window, the first time beside `other` (on its right where the screen has room).
+    // Shows the window, the first time beside `other` as placeBeside() puts it, with the
+    // widgets of `other` as its controls; shown with `other`, once `other` is on the screen.
     void showBeside(const QWidget& other);
 
     // Asks where to save the stereogram, starting from `suggested`, nothing when cancelled: a
@@ -71,9 +73,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void designMenu();
+    void placeBeside(const QWidget& other);
     void followLook();
     void pointAt(std::optional<int> operation);
     void step(int step);
@@ -86,6 +90,8 @@ private:
     StereogramView* view_;
     std::optional<int> inspectedEntry_;
     bool placed_ = false;
+    // The window it waits to be shown beside until that is on the screen.
+    QPointer<const QWidget> waitingBeside_;
     // Where the stereogram was last saved, for the next save to start from.
     std::string lastPath_;
 };
