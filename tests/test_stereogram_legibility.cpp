@@ -24,6 +24,9 @@ namespace {
 
 // Device pixels to a logical one: enough for the clearance round a mark to be pixels wide.
 constexpr double kScale = 4;
+// The window's side for a look at the lit element, in logical pixels: large enough for the
+// clearance round a mark to be pixels wide.
+constexpr int kWindowSide = 1200;
 // Directions round a mark in which what surrounds it is looked at.
 constexpr int kRays = 16;
 // How far out from a mark a ray looks, past any symbol grown round it, as a fraction of the
@@ -243,6 +246,34 @@ private slots:
                                         .arg(w[1])
                                         .arg(w[2])
                                         .arg(widestPaper)));
+            }
+        }
+    }
+
+    // In the window, the image on the lit element stays above it: under m-3m the vector (0, 0, 1)
+    // stands on the 4/m square at the centre, lit for the 4-fold rotation.
+    void imagesStayAboveTheLitElement() {
+        const std::vector<model::ExactMatrix> operations = groupNamed("m-3m");
+        ui::StereogramWindow window(nullptr);
+        window.setGroup(fixture::groupFromTable(loadedScene(), "m-3m", operations));
+        window.setVector({0, 0, 1});
+        window.resize(kWindowSide, kWindowSide);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto rotation = std::find(operations.begin(), operations.end(), fixture::kFourPlusZ);
+        const int entry = window.content().group().entries[rotation - operations.begin()];
+        window.showInspected(entry);
+        QVERIFY(window.view().highlight().has_value());
+        const QImage image = fixture::onScreen(window.view());
+        const ui::StereogramFrame& frame = window.view().frame();
+        const std::vector<Shade> expected{Shade::Drawn, Shade::Paper, Shade::Drawn, Shade::Paper,
+                                          Shade::Drawn};
+        for (int k = 0; k < kRays; ++k) {
+            const std::vector<Run> runs =
+                runsAlong(image, frame.centre, 2 * M_PI * k / kRays, frame.length(kRayLength));
+            QVERIFY2(runs.size() >= expected.size(), qPrintable(shown(runs)));
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                QVERIFY2(runs[i].shade == expected[i], qPrintable(shown(runs)));
             }
         }
     }
