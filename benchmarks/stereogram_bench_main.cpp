@@ -29,13 +29,17 @@ constexpr int kOpeningQuietMs = 50;
 
 bool openWindows(ui::Form1& form, bench::BareWindow& bare, bench::BareStereogram& stereogram) {
     form.open();
+    // Opened once the main window is on the screen, so that it opens at once, before the bare
+    // pair, as Ctrl+T opens it.
+    if (!QTest::qWaitForWindowExposed(form.window.widget())) {
+        return false;
+    }
     form.ShowStereogramMNU.setChecked(true);
     const QWidget* beside = form.stereogramWindow();
     bare.move(beside->frameGeometry().topRight() + QPoint(kWindowGap, 0));
     bare.show();
     stereogram.showBeside();
     const bool open =
-        QTest::qWaitForWindowExposed(form.window.widget()) &&
         QTest::qWaitForWindowExposed(form.stereogramWindow()) &&
         QTest::qWaitForWindowExposed(&bare) && QTest::qWaitForWindowExposed(&stereogram) &&
         QTest::qWaitFor([&form] { return form.sceneState().InitPending == model::kFlagClear; });

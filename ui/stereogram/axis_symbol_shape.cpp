@@ -32,8 +32,8 @@ constexpr int kTriangleCorners = 3;
 // lens's tips.
 constexpr double kBodyShowing = 0.015;
 constexpr double kInsetShowing = 0.012;
-// Points taken along an outline to find how near and how far it runs from its centre.
-constexpr int kOutlineSamples = 256;
+// The scale at which an outline is flattened to find its span: the primitive's radius 10000.
+constexpr double kFlattenedSize = 10000;
 
 QPainterPath lens(double length, double halfWidth) {
     QPainterPath path;
@@ -100,14 +100,25 @@ struct OutlineSpan {
     double farthest = 0;
 };
 
+// Along the outline as flattened into a polygon: the nearest point of each side, the farthest
+// corner. Curves are flattened to within a fixed length, so the outline is flattened as large.
 OutlineSpan spanOf(const QPainterPath& outline) {
+    const QPolygonF corners =
+        outline.toFillPolygon(QTransform::fromScale(kFlattenedSize, kFlattenedSize));
     OutlineSpan span{std::numeric_limits<double>::infinity(), 0};
-    for (int k = 0; k < kOutlineSamples; ++k) {
-        const QPointF p = outline.pointAtPercent(static_cast<qreal>(k) / kOutlineSamples);
-        const double distance = std::hypot(p.x(), p.y());
-        span.nearest = std::min(span.nearest, distance);
-        span.farthest = std::max(span.farthest, distance);
+    for (qsizetype k = 0; k < corners.size(); ++k) {
+        const QPointF a = corners[k];
+        const QPointF b = corners[(k + 1) % corners.size()];
+        const QPointF side = b - a;
+        const double length = QPointF::dotProduct(side, side);
+        const double t =
+            length > 0 ? std::clamp(-QPointF::dotProduct(a, side) / length, 0.0, 1.0) : 0.0;
+        const QPointF nearest = a + t * side;
+        span.nearest = std::min(span.nearest, std::hypot(nearest.x(), nearest.y()));
+        span.farthest = std::max(span.farthest, std::hypot(a.x(), a.y()));
     }
+    span.nearest /= kFlattenedSize;
+    span.farthest /= kFlattenedSize;
     return span;
 }
 

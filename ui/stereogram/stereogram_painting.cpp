@@ -188,6 +188,21 @@ SymbolGrowth growthOf(const AxisSymbol& symbol, const StereogramContent& content
     return growthAround(symbol, markRadius(*on) + kMarkClearance);
 }
 
+GroundMarks groundMarks(const StereogramContent& content) {
+    GroundMarks marks;
+    const auto& elements = content.elements();
+    for (const auto& axis : elements.axes) {
+        for (const AxisSymbol& symbol : axis.symbols) {
+            marks.growths.push_back(growthOf(symbol, content));
+        }
+    }
+    if (elements.centre) {
+        marks.growths.push_back(growthOf(elements.centre->symbol, content));
+    }
+    marks.captioned = content.marks().empty();
+    return marks;
+}
+
 double markRadius(const Mark& mark) {
     return mark.circle ? kRingRadius + kOutlineLine / 2 : kDotRadius;
 }
@@ -226,7 +241,8 @@ void paintGround(QPainter& painter, const QRectF& area, const StereogramFrame& f
 // Each mark's clearance first, then the marks, so that no mark cuts into a neighbour; the label
 // over all.
 void paintMarks(QPainter& painter, const StereogramFrame& frame, const StereogramContent& content,
-                const StereogramLook& look, const QRegion* only) {
+                const StereogramLook& look, const std::optional<VectorLabel>& label,
+                const QRegion* only) {
     painter.setRenderHint(QPainter::Antialiasing);
     std::vector<const Mark*> painted;
     for (const Mark& mark : content.marks()) {
@@ -241,7 +257,7 @@ void paintMarks(QPainter& painter, const StereogramFrame& frame, const Stereogra
     for (const Mark* mark : painted) {
         paintMark(painter, frame, *mark, content, look);
     }
-    if (const std::optional<VectorLabel> label = vectorLabel(frame, content, look)) {
+    if (label) {
         const QRect reach =
             label->box.adjusted(-kEdgePixels, -kEdgePixels, kEdgePixels, kEdgePixels)
                 .toAlignedRect();
@@ -254,7 +270,7 @@ void paintMarks(QPainter& painter, const StereogramFrame& frame, const Stereogra
 void paintStereogram(QPainter& painter, const QRectF& area, const StereogramFrame& frame,
                      const StereogramContent& content, const StereogramLook& look) {
     paintGround(painter, area, frame, content, look);
-    paintMarks(painter, frame, content, look);
+    paintMarks(painter, frame, content, look, vectorLabel(frame, content, look));
 }
 
 QRectF markReach(const StereogramFrame& frame, const Mark& mark) {

@@ -6,11 +6,14 @@
 #include <QColor>
 #include <QPainterPath>
 #include <QRectF>
+#include <optional>
+#include <vector>
 
 #include "model/colour.h"
 #include "ui/stereogram/axis_symbol_shape.h"
 #include "ui/stereogram/stereogram_content.h"
 #include "ui/stereogram/stereogram_frame.h"
+#include "ui/stereogram/vector_label.h"
 
 class QPainter;
 class QRegion;
@@ -45,9 +48,11 @@ void paintGround(QPainter& painter, const QRectF& area, const StereogramFrame& f
                  const StereogramContent& content, const StereogramLook& look);
 
 // The images of the vector, each above whatever lies beneath it, with the label "0" beside the
-// vector's own; of those only the marks that meet `only` when it is given.
+// vector's own (as vectorLabel() places it); of those only the marks that meet `only` when it is
+// given.
 void paintMarks(QPainter& painter, const StereogramFrame& frame, const StereogramContent& content,
-                const StereogramLook& look, const QRegion* only = nullptr);
+                const StereogramLook& look, const std::optional<VectorLabel>& label,
+                const QRegion* only = nullptr);
 
 // The whole stereogram on its paper, as a file shows it.
 void paintStereogram(QPainter& painter, const QRectF& area, const StereogramFrame& frame,
@@ -65,6 +70,17 @@ void paintSymbol(QPainter& painter, const StereogramFrame& frame,
 // The growth of the symbol that frames the mark standing where it stands; none where no mark
 // stands there.
 SymbolGrowth growthOf(const view::stereogram::AxisSymbol& symbol, const StereogramContent& content);
+
+// What the images change of the ground: each symbol's growth, in the elements' order, and the
+// zero vector's caption.
+struct GroundMarks {
+    std::vector<SymbolGrowth> growths;
+    bool captioned = false;
+
+    bool operator==(const GroundMarks&) const = default;
+};
+
+GroundMarks groundMarks(const StereogramContent& content);
 
 // How far a mark's drawing reaches from its place, as a fraction of the primitive's radius, its
 // clearance not counted.

@@ -42,6 +42,7 @@ void StereogramView::setLook(const StereogramLook& look) {
     }
     if (look.elementsShown != look_.elementsShown) {
         ground_ = QPixmap();
+        label_.reset();
     }
     look_ = look;
     update();
@@ -57,7 +58,9 @@ void StereogramView::groupChanged() {
 
 // The symbols grow round the images that stand on them, and the zero vector has its caption.
 void StereogramView::vectorChanged() {
-    ground_ = QPixmap();
+    if (groundMarks(content_) != groundMarks_) {
+        ground_ = QPixmap();
+    }
     pointed_.reset();
     forgetAreas();
     update();
@@ -107,6 +110,7 @@ const QPixmap& StereogramView::ground() {
         ground_.setDevicePixelRatio(ratio);
         QPainter painter(&ground_);
         paintGround(painter, QRectF(rect()), frame_, content_, look_);
+        groundMarks_ = groundMarks(content_);
     }
     return ground_;
 }
@@ -124,6 +128,7 @@ const QRegion& StereogramView::highlightAreaOf(int operation) {
 
 void StereogramView::forgetAreas() {
     areas_.clear();
+    label_.reset();
 }
 
 void StereogramView::paintEvent(QPaintEvent* event) {
@@ -134,7 +139,10 @@ void StereogramView::paintEvent(QPaintEvent* event) {
     if (highlight_) {
         paintHighlightedElement(painter, frame_, content_, *highlight_, lit);
     }
-    paintMarks(painter, frame_, content_, look_, &event->region());
+    if (!label_) {
+        label_ = vectorLabel(frame_, content_, look_);
+    }
+    paintMarks(painter, frame_, content_, look_, *label_, &event->region());
     if (highlight_) {
         paintHighlightedImage(painter, frame_, content_, *highlight_, lit);
     }

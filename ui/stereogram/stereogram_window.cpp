@@ -144,6 +144,8 @@ void StereogramWindow::showBeside(const QWidget& other) {
         if (other.isVisible() && ownerWindow != nullptr && !ownerWindow->isExposed()) {
             waitingBeside_ = &other;
             other.windowHandle()->installEventFilter(this);
+            // Made already, so that whoever waits for it to be on the screen can.
+            create();
             return;
         }
         placed_ = true;
@@ -164,7 +166,7 @@ void StereogramWindow::placeBeside(const QWidget& other) {
     const QMargins frame(
         ownerInside.left() - ownerFrame.left(), ownerInside.top() - ownerFrame.top(),
         ownerFrame.right() - ownerInside.right(), ownerFrame.bottom() - ownerInside.bottom());
-    const QRect place = ui::placeBeside(ownerFrame, frameGeometry().size().grownBy(frame),
+    const QRect place = ui::placeBeside(ownerFrame, size().grownBy(frame),
                                         screen->availableGeometry(), controlsOf(other), kBesideGap);
     resize(place.size().shrunkBy(frame));
     move(place.topLeft());

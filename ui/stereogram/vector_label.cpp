@@ -3,6 +3,8 @@
 
 #include "ui/stereogram/vector_label.h"
 
+#include "ui/stereogram/stereogram_painting.h"
+
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPainterPathStroker>

@@ -11,9 +11,10 @@
 
 #include "ui/stereogram/stereogram_content.h"
 #include "ui/stereogram/stereogram_frame.h"
-#include "ui/stereogram/stereogram_painting.h"
 
 namespace ui {
+
+struct StereogramLook;
 
 // The label "0" beside the vector's own image.
 struct VectorLabel {
