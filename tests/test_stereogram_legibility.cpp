@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "contrast.h"
 #include "point_group_fixture.h"
 #include "scene_fixture.h"
 #include "stereogram_fixture.h"
@@ -37,8 +38,7 @@ constexpr double kRayLength = 0.2;
 constexpr double kOpenPaper = 0.01;
 // The room the label keeps from everything else drawn, as a fraction of the primitive's radius.
 constexpr double kLabelRoom = 0.01;
-// WCAG's bar for the parts of a drawing that must be seen.
-constexpr double kVisibleContrast = 3;
+using fixture::kVisibleContrast;
 
 // mm2 with its 2-fold axis along [110]: the mirrors normal to [001] and [1-10].
 constexpr model::ExactMatrix kMirrorXY{0, 1, 0, 1, 0, 0, 0, 0, 1};
@@ -72,15 +72,8 @@ struct Stereogram {
     ui::StereogramLook look;
 };
 
-double channel(int value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 double contrastWithWhite(const QColor& colour) {
-    const double luminance = 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
-                             0.0722 * channel(colour.blue());
-    return 1.05 / (luminance + 0.05);
+    return fixture::contrast(colour, Qt::white);
 }
 
 // A pixel is drawn on, paper, or the smoothing between.
