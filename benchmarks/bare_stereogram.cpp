@@ -184,6 +184,8 @@ public:
     }
 
 private:
+    // The symbols' shapes are a copy of ours (ui/stereogram/axis_symbol_shape.cpp): a baseline
+    // uses none of our drawing code, so that it measures bare Qt.
     static QPainterPath lens(double length, double halfWidth) {
         QPainterPath path;
         path.moveTo(-length / 2, 0);

@@ -51,6 +51,8 @@ constexpr int kZoomMinimum = -1000;
 constexpr int kZoomMaximum = 100;
 constexpr int kZoomStart = -400;
 constexpr int kZoomStep = 1;
+// As our picture turns for a drag.
+constexpr double kDragDegreesPerPixel = 0.5;
 
 // A box of the grid in cells, counted from the top-left corner.
 struct Cells {
@@ -143,7 +145,8 @@ QCheckBox* checkBox(QWidget* parent, const Cells& at, const char* caption, bool 
     return box;
 }
 
-// As ours, the thumb as long as the bar is wide, which the style would draw a few pixels long.
+// As ours, the thumb as long as the bar is wide, which the style would draw a few pixels long: a
+// copy of ui/look/zoom_bar.cpp, since a baseline uses none of our drawing code.
 class SquareThumbStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
@@ -245,6 +248,7 @@ void BareWindow::setFocusOrder() {
 
 void BareWindow::connectControls() {
     connect(picture, &BarePicture::pointerMoved, this, &BareWindow::showPointNear);
+    connect(picture, &BarePicture::dragged, this, &BareWindow::turnByDrag);
     for (std::size_t i = 0; i < roll.size(); ++i) {
         connect(roll[i], &QPushButton::clicked, this, [this, i] {
             view::turnView(scene_, static_cast<std::int16_t>(i));
@@ -312,12 +316,17 @@ void BareWindow::showPointNear(QPointF at) {
     }
 }
 
+// Across about the vertical axis, then down about the horizontal one, with no tip meanwhile.
+void BareWindow::turnByDrag(QPointF way) {
+    QToolTip::hideText();
+    view::turnView(scene_, {view::TurnAxis::Vertical, way.x() * kDragDegreesPerPixel});
+    view::turnView(scene_, {view::TurnAxis::Horizontal, way.y() * kDragDegreesPerPixel});
+    picture->update();
+}
+
 void BareWindow::redraw() {
-    auto checked = [](const QCheckBox* box) {
-        return box->isChecked() ? view::kChecked : view::kUnchecked;
-    };
-    picture->setSwitches(
-        {static_cast<std::int16_t>(zoom->value()), checked(poles), checked(lines), members_});
+    picture->setSwitches({static_cast<std::int16_t>(zoom->value()), poles->isChecked(),
+                          lines->isChecked(), members_});
 }
 
 }  // namespace bench

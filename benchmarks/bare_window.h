@@ -27,7 +27,7 @@ class BarePicture;
 // A window of plain Qt widgets with the same controls as ours, placed, captioned, styled and
 // iconed the same and showing the same first picture, but built and driven without our
 // toolkit: what our costs are measured against. It does what ours does for the pointer, the
-// roll buttons, the zoom bar and the check boxes, the way a plain Qt program would.
+// drag, the roll buttons, the zoom bar and the check boxes, the way a plain Qt program would.
 class BareWindow : public QWidget {
 public:
     BareWindow();
@@ -57,6 +57,7 @@ private:
     void connectControls();
     void restartFromInput();
     void showPointNear(QPointF at);
+    void turnByDrag(QPointF way);
     void redraw();
     void chooseGroup(int index);
 

@@ -37,6 +37,8 @@ const std::vector<EventRow> kEventRows{
     {"roll_click", "roll click", 1.0, kAbsoluteLimitUs},
     {"zoom_step", "zoom step", 1.0, kAbsoluteLimitUs},
     {"redraw", "redraw", 1.0, kAbsoluteLimitUs},
+    // A drag's moves come as often as the pointer reports; each must be drawn within a frame.
+    {"drag_turn", "drag to turn", 1.0, kFrameLimitUs},
     // A group chosen redraws within a frame; under 432 the hover and the roll hold as above.
     {"group_change", "another point group", 1.0, kFrameLimitUs},
     {"hover_another_432", "hover to another point, 432", 1.0, kAbsoluteLimitUs},

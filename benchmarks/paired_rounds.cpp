@@ -44,7 +44,7 @@ double mean(const std::vector<double>& values) {
 }
 
 // The events of one block, each timed from the input until its repaint is done.
-Block measureBlock(UserEvent& event, const WindowUnderTest& window, PaintWatch& watch, int count) {
+Block measureEvents(UserEvent& event, const WindowUnderTest& window, PaintWatch& watch, int count) {
     Block block;
     block.problem = bringToFront(window);
     if (block.problem.isEmpty()) {
@@ -87,6 +87,12 @@ Block measureBlock(UserEvent& event, const WindowUnderTest& window, PaintWatch& 
         return block;
     }
     block.problem = frontState(window, event.focusDuring(window));
+    return block;
+}
+
+Block measureBlock(UserEvent& event, const WindowUnderTest& window, PaintWatch& watch, int count) {
+    Block block = measureEvents(event, window, watch, count);
+    event.finish(window);
     return block;
 }
 

@@ -22,15 +22,15 @@ constexpr int kMirrorOutside432 = 3;
 constexpr int kThreeFoldOf432 = 1;
 
 int circles(const ui::Form1& form) {
-    const auto& calls = form.Pic1.drawnSinceClear();
+    const auto& calls = form.Pic1().drawnSinceClear();
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const DrawCall& c) {
         return c.kind == DrawCall::Kind::Circle;
     }));
 }
 
 void choose(ui::Form1& form, const QString& name) {
-    QComboBox* box = form.PointGroupCMB.widget();
-    static_cast<void>(form.PointGroupCMB.count());  // its list is made when first used
+    QComboBox* box = form.PointGroupCMB().widget();
+    static_cast<void>(form.PointGroupCMB().count());  // its list is made when first used
     const int index = box->findText(name);
     QVERIFY2(index >= 0, qPrintable(name));
     box->setCurrentIndex(index);
@@ -39,7 +39,7 @@ void choose(ui::Form1& form, const QString& name) {
 // The circle drawn at an entry's place, if any.
 const DrawCall* circleAt(const ui::Form1& form, int entry) {
     const model::SceneState& state = form.sceneState();
-    for (const DrawCall& call : form.Pic1.drawnSinceClear()) {
+    for (const DrawCall& call : form.Pic1().drawnSinceClear()) {
         if (call.kind == DrawCall::Kind::Circle &&
             call.x1 == static_cast<float>(state.ScreenX[entry]) &&
             call.y1 == static_cast<float>(state.ScreenY[entry])) {
@@ -66,7 +66,7 @@ private slots:
 
     // Every class of subgroups of m-3m, m-3m first, with its order and orientation in the list.
     void chooserListsTheGroupsAndStartsAtTheCube() {
-        QComboBox* box = form_->PointGroupCMB.widget();
+        QComboBox* box = form_->PointGroupCMB().widget();
         // The list is made when first used, as here by the keyboard's focus.
         QCOMPARE(box->count(), 1);
         QVERIFY(activate(*form_));
@@ -86,36 +86,36 @@ private slots:
     // Under 432 the orbit of (2, 5, 1) is 24 circles, each with its line, and a point of an
     // operation outside 432 is neither drawn nor picked.
     void pictureDrawsOnlyTheGroup() {
-        const auto clears = form_->Pic1.clearCount();
+        const auto clears = form_->Pic1().clearCount();
         choose(*form_, "432");
-        QCOMPARE(form_->Pic1.clearCount(), clears + 1);
+        QCOMPARE(form_->Pic1().clearCount(), clears + 1);
         QCOMPARE(circles(*form_), 24);
-        QCOMPARE(form_->Pic1.drawnSinceClear().size(), std::size_t{48});
+        QCOMPARE(form_->Pic1().drawnSinceClear().size(), std::size_t{48});
         QVERIFY(circleAt(*form_, kMirrorOutside432) == nullptr);
         QVERIFY(circleAt(*form_, kThreeFoldOf432) != nullptr);
 
         const model::SceneState& state = form_->sceneState();
         form_->Pic1_MouseMove(static_cast<float>(state.ScreenX[kMirrorOutside432]),
                               static_cast<float>(state.ScreenY[kMirrorOutside432]));
-        QVERIFY(form_->EM[4].text() != "0" || form_->EM[5].text() != "1");  // not m x,y,y
+        QVERIFY(form_->EM()[4].text() != "0" || form_->EM()[5].text() != "1");  // not m x,y,y
         form_->Pic1_MouseMove(static_cast<float>(state.ScreenX[kThreeFoldOf432]),
                               static_cast<float>(state.ScreenY[kThreeFoldOf432]));
-        QCOMPARE(form_->EM[2].text(), std::string("1"));  // z,x,y: row 1 is 0 0 1
+        QCOMPARE(form_->EM()[2].text(), std::string("1"));  // z,x,y: row 1 is 0 0 1
     }
 
     // The other operations come back as dim rings without lines, and still cannot be picked.
     void otherOperationsDimmed() {
         choose(*form_, "432");
-        form_->ShowOthersMNU.trigger();
+        form_->ShowOthersMNU().trigger();
         QCOMPARE(circles(*form_), 48);
-        QCOMPARE(form_->Pic1.drawnSinceClear().size(), std::size_t{48 + 24});
+        QCOMPARE(form_->Pic1().drawnSinceClear().size(), std::size_t{48 + 24});
         const DrawCall* dim = circleAt(*form_, kMirrorOutside432);
         QVERIFY(dim != nullptr);
         // Entry 3 is red, 255, 0, 0, in the first sign block; its ring keeps 30 % of it.
         QCOMPARE(dim->colour, model::colourValue(76, 0, 0));
         QCOMPARE(circleAt(*form_, kThreeFoldOf432)->colour, model::colourValue(255, 0, 0));
         QVERIFY(!form_->drawnEntries().test(kMirrorOutside432));
-        form_->ShowOthersMNU.trigger();
+        form_->ShowOthersMNU().trigger();
         QCOMPARE(circles(*form_), 24);
     }
 
@@ -145,8 +145,8 @@ private slots:
         QFETCH(QString, site);
         choose(*form_, group);
         QAction* chosen = nullptr;
-        emit form_->PositionsMNU.aboutToShow();
-        for (QAction* action : form_->PositionsMNU.actions()) {
+        emit form_->PositionsMNU().aboutToShow();
+        for (QAction* action : form_->PositionsMNU().actions()) {
             chosen = action->text() == item ? action : chosen;
         }
         QVERIFY2(chosen != nullptr, qPrintable(item));
@@ -155,8 +155,8 @@ private slots:
         QCOMPARE(QString::fromStdString(model::siteSymmetry(form_->pointGroup(), input)), site);
         // What the boxes say is what was taken, and the tip tells of the position.
         QCOMPARE(form_->sceneState().OrbitPoint[0], input);
-        form_->Pic1.widget()->setFocus();
-        QTest::keyClick(form_->Pic1.widget(), Qt::Key_PageDown);
+        form_->Pic1().widget()->setFocus();
+        QTest::keyClick(form_->Pic1().widget(), Qt::Key_PageDown);
         QTRY_VERIFY(form_->pointTipShown());
         const QString tip = form_->pointTip().text();
         QVERIFY2(tip.contains(QString("under %1: ").arg(group)), qPrintable(tip));
@@ -166,7 +166,7 @@ private slots:
     // Page Down walks through the group's operations and the poles, as the picture draws them.
     void pageDownStepsThroughTheGroup() {
         choose(*form_, "4/mmm");
-        QWidget* picture = form_->Pic1.widget();
+        QWidget* picture = form_->Pic1().widget();
         picture->setFocus();
         QSet<QString> visited;
         for (int k = 0; k < 16 + 6; ++k) {

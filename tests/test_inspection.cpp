@@ -19,19 +19,19 @@ constexpr model::ColourValue kLightRed = model::colourValue(255, 128, 128);
 QStringList texts(const ui::Form1& form) {
     QStringList all;
     for (std::size_t j = 0; j < 9; ++j) {
-        all << QString::fromStdString(form.EM[j].text());
+        all << QString::fromStdString(form.EM()[j].text());
     }
     for (std::size_t j = 0; j < 3; ++j) {
-        all << QString::fromStdString(form.DushXYZ[j].text());
+        all << QString::fromStdString(form.DushXYZ()[j].text());
     }
     return all;
 }
 
 void enter(ui::Form1& form, const QStringList& input) {
     for (std::size_t k = 0; k < 3; ++k) {
-        typeInto(form.inXYZ[k], input[static_cast<int>(k)]);
+        typeInto(form.inXYZ()[k], input[static_cast<int>(k)]);
     }
-    QTest::mouseClick(form.XYZreflexBTN.widget(), Qt::LeftButton);
+    QTest::mouseClick(form.XYZreflexBTN().widget(), Qt::LeftButton);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ private slots:
         form_->Pic1_MouseMove(static_cast<float>(x), static_cast<float>(y));
         QCOMPARE(texts(*form_), shown);
         for (std::size_t j = 0; j < 3; ++j) {
-            QCOMPARE(form_->inXYZdushLBL[j].backColour(), tint);
+            QCOMPARE(form_->inXYZdushLBL()[j].backColour(), tint);
         }
     }
 
@@ -103,7 +103,8 @@ private slots:
                 shown << QString::number(coordinate);
             }
             QVERIFY2(texts(*form_) == shown, qPrintable(QString("point %1").arg(p)));
-            QCOMPARE(form_->inXYZdushLBL[2].backColour(), view::tintOf(state.PointColor[expected]));
+            QCOMPARE(form_->inXYZdushLBL()[2].backColour(),
+                     view::tintOf(state.PointColor[expected]));
         }
     }
 
@@ -119,15 +120,15 @@ private slots:
             QCOMPARE(texts(*form_).mid(0, 9),
                      (QStringList{QString::number(sign[0]), "0", "0", "0", QString::number(sign[4]),
                                   "0", "0", "0", QString::number(sign[8])}));
-            QCOMPARE(view::nearestPoint(state, 7000, static_cast<float>(state.ScreenX[first]),
-                                        static_cast<float>(state.ScreenY[first])),
-                     std::int16_t(first));
+            QCOMPARE(view::pointWithinReach(state, 7000, static_cast<float>(state.ScreenX[first]),
+                                            static_cast<float>(state.ScreenY[first])),
+                     std::optional<std::int16_t>(first));
         }
     }
 
     // Turns move the points, but the image shown stays that of the unturned orbit.
     void turnedPointStillShowsItsUnturnedImage() {
-        QTest::mouseClick(form_->RollBTN[1].widget(), Qt::LeftButton);
+        QTest::mouseClick(form_->RollBTN()[1].widget(), Qt::LeftButton);
         const model::SceneState& state = form_->sceneState();
         form_->Pic1_MouseMove(static_cast<float>(state.ScreenX[0]),
                               static_cast<float>(state.ScreenY[0]));
@@ -149,15 +150,15 @@ private slots:
     void realMouseMovesInspect() {
         QFETCH(int, buttons);
         QFETCH(int, modifiers);
-        QWidget* surface = form_->Pic1.widget();
-        form_->EM[4].setText("typed");
+        QWidget* surface = form_->Pic1().widget();
+        form_->EM()[4].setText("typed");
         const QPointF centre(surface->width() / 2.0, surface->height() / 2.0);
         QMouseEvent move(QEvent::MouseMove, centre, surface->mapToGlobal(centre), Qt::NoButton,
                          Qt::MouseButtons(buttons), Qt::KeyboardModifiers(modifiers));
         QApplication::sendEvent(surface, &move);
         QCOMPARE(texts(*form_).mid(9), (QStringList{"0", "5", "0"}));
-        QCOMPARE(form_->inXYZdushLBL[0].backColour(), kWhite);
-        QCOMPARE(form_->EM[4].text(), std::string("1"));
+        QCOMPARE(form_->inXYZdushLBL()[0].backColour(), kWhite);
+        QCOMPARE(form_->EM()[4].text(), std::string("1"));
     }
 
     void tints_data() {
@@ -177,7 +178,8 @@ private slots:
         QCOMPARE(view::tintOf(colour), tint);
     }
 
-    // A point without a position (at the eye's depth) can never be the nearest.
+    // A point without a position (at the eye's depth) can never be the nearest; away from every
+    // point none is picked.
     void pointWithoutPositionIsNeverPicked() {
         model::SceneState state = loadedScene();
         state.ScreenX.fill(1e9);
@@ -186,8 +188,8 @@ private slots:
         state.ScreenY[3] = std::numeric_limits<double>::quiet_NaN();
         state.ScreenX[9] = 100;
         state.ScreenY[9] = 100;
-        QCOMPARE(view::nearestPoint(state, 7000, 100, 100), std::int16_t{9});
-        QCOMPARE(view::nearestPoint(state, 7000, 5000, 5000), std::int16_t{0});
+        QCOMPARE(view::pointWithinReach(state, 7000, 100, 100), std::optional<std::int16_t>(9));
+        QCOMPARE(view::pointWithinReach(state, 7000, 5000, 5000), std::nullopt);
     }
 
 private:

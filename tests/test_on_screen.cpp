@@ -59,19 +59,13 @@ int redPixelsOfPointZero(const ui::Form1& form) {
         const QImage screen = waylandScreen();
         return pixelsOfColour(screen, red);
     }
-    QWidget* window = form.window.widget();
-    const QPoint surface = form.Pic1.widget()->mapTo(window, QPoint(0, 0));
+    QWidget* window = form.window().widget();
+    const QPoint surface = form.Pic1().widget()->mapTo(window, QPoint(0, 0));
     const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
     const double ratio = screen.devicePixelRatio();
     const QPoint centre((surface.x() + ui::twipsToPixels(kPointZeroX)) * ratio,
                         (surface.y() + ui::twipsToPixels(kPointZeroY)) * ratio);
     return pixelsOfColourAround(screen, centre, static_cast<int>(kPointZeroReach * ratio), red);
-}
-
-QPoint pixelOf(const ui::Form1& form, int entry) {
-    const model::SceneState& scene = form.sceneState();
-    return {qRound(ui::twipsToPixels(scene.ScreenX[entry])),
-            qRound(ui::twipsToPixels(scene.ScreenY[entry]))};
 }
 
 // What reaches the picture from the real pointer: where it last moved, and how often it left.
@@ -122,8 +116,8 @@ private slots:
         if (onWayland()) {
             QSKIP("on Wayland the compositor alone makes a window active");
         }
-        QTRY_VERIFY(form_->window.widget()->isActiveWindow());
-        QCOMPARE(QApplication::focusWidget(), form_->Pic1.widget());
+        QTRY_VERIFY(form_->window().widget()->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), form_->Pic1().widget());
     }
 
     // The picture survives the window being hidden and shown again.
@@ -132,21 +126,21 @@ private slots:
             QSKIP("the compositor gives no screenshot");
         }
         QTRY_VERIFY(redPixelsOfPointZero(*form_) >= kRedPixelsOfACircle);
-        form_->window.widget()->hide();
-        form_->window.widget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_->window.widget()));
+        form_->window().widget()->hide();
+        form_->window().widget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_->window().widget()));
         QTRY_VERIFY(redPixelsOfPointZero(*form_) >= kRedPixelsOfACircle);
     }
 
     // Pointing at a point shows its tip beside it, and Page Down then steps to the next entry
     // with its tip; the tip never covers the pointer.
     void hoverAndPageDownShowTheTip() {
-        QWidget* surface = form_->Pic1.widget();
+        QWidget* surface = form_->Pic1().widget();
         movePointer(surface, pixelOf(*form_, 13));
         QVERIFY(form_->pointTipShown());
         QVERIFY(form_->pointTip().text().startsWith("Entry 13: "));
-        const QRect window(form_->window.widget()->mapToGlobal(QPoint(0, 0)),
-                           form_->window.widget()->size());
+        const QRect window(form_->window().widget()->mapToGlobal(QPoint(0, 0)),
+                           form_->window().widget()->size());
         if (onWayland()) {
             QVERIFY(form_->pointTip().insideWindow());
             QVERIFY(window.contains(tipOnScreen(form_->pointTip())));
@@ -166,7 +160,7 @@ private slots:
         if (onWayland()) {
             QSKIP("a Wayland client cannot move the pointer");
         }
-        QWidget* surface = form_->Pic1.widget();
+        QWidget* surface = form_->Pic1().widget();
         PointerWatch watch(surface);
         const QPoint point = pixelOf(*form_, 13);
         // Shown, hidden far from every point, and shown again.
@@ -184,11 +178,11 @@ private slots:
 
     // The picture's menu opens and closes; "Save Picture As…" opens its dialog.
     void menuAndSaveDialogOpen() {
-        QWidget* surface = form_->Pic1.widget();
+        QWidget* surface = form_->Pic1().widget();
         form_->Pic1_ContextMenu(surface->rect().center());
-        QTRY_VERIFY(form_->PictureMNU.isVisible());
-        form_->PictureMNU.close();
-        QTRY_VERIFY(!form_->PictureMNU.isVisible());
+        QTRY_VERIFY(form_->PictureMNU().isVisible());
+        form_->PictureMNU().close();
+        QTRY_VERIFY(!form_->PictureMNU().isVisible());
         bool dialogSeen = false;
         // The dialog runs its own loop: this looks at it from there, then closes it.
         QTimer::singleShot(0, [&dialogSeen] {
@@ -200,13 +194,13 @@ private slots:
                 modal->reject();
             }
         });
-        form_->SavePictureMNU.trigger();
+        form_->SavePictureMNU().trigger();
         QVERIFY(dialogSeen);
     }
 
     // The window has one size: asked to maximise, as a decoration's button would, it stays.
     void windowRefusesToMaximise() {
-        QWidget* window = form_->window.widget();
+        QWidget* window = form_->window().widget();
         const QSize size = window->size();
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(window->minimumSize(), window->maximumSize());

@@ -25,7 +25,7 @@ private slots:
 
     // The whole window, frame included, fits the screen's free area.
     void windowFitsTheScreen() {
-        QWidget* window = form_->window.widget();
+        QWidget* window = form_->window().widget();
         const QRect free = window->screen()->availableGeometry();
         QVERIFY2(ui::displayScale() < 1, "the screen is large enough for the whole window");
         QVERIFY2(window->frameGeometry().width() <= free.width() &&
@@ -37,9 +37,9 @@ private slots:
                                 .arg(free.height())));
         // Everything is shown smaller by the same factor: the picture, a box and its font.
         const double scale = ui::displayScale();
-        QCOMPARE(form_->Pic1.widget()->width(), qRound(7000 / 15.0 * scale));
-        QCOMPARE(form_->EM[0].widget()->width(), qRound(1000 / 15.0 * scale));
-        QCOMPARE(form_->EM[0].widget()->font().pointSizeF(), 38 * scale);
+        QCOMPARE(form_->Pic1().widget()->width(), qRound(7000 / 15.0 * scale));
+        QCOMPARE(form_->EM()[0].widget()->width(), qRound(1000 / 15.0 * scale));
+        QCOMPARE(form_->EM()[0].widget()->font().pointSizeF(), 38 * scale);
     }
 
     // Measures in twips keep their meaning: the picture is still 7000 twips wide, the points
@@ -53,22 +53,22 @@ private slots:
 
     void pointerPicksTheRightPoint() {
         QFETCH(int, point);
-        QCOMPARE(form_->Pic1.width(), 7000.0);
+        QCOMPARE(form_->Pic1().width(), 7000.0);
         const model::SceneState& scene = form_->sceneState();
         QVERIFY(std::abs(scene.ScreenX[0] - 4295.473) < 1e-3);
         const QPoint pixel(qRound(ui::twipsToPixels(scene.ScreenX[point])),
                            qRound(ui::twipsToPixels(scene.ScreenY[point])));
-        QTest::mouseMove(form_->Pic1.widget(), pixel);
+        QTest::mouseMove(form_->Pic1().widget(), pixel);
         const model::Matrix& matrix = scene.OpMatrix[point];
-        for (std::size_t j = 0; j < form_->EM.size(); ++j) {
-            QTRY_COMPARE(form_->EM[j].text(), model::numberText(matrix[j]));
+        for (std::size_t j = 0; j < form_->EM().size(); ++j) {
+            QTRY_COMPARE(form_->EM()[j].text(), model::numberText(matrix[j]));
         }
     }
 
     // Wherever the pointer picks a point, even one at the screen's edge, the whole tip is on
     // the screen, with all its lines, and clear of the reach the point is picked from.
     void tipStaysOnTheScreen() {
-        const QRect free = form_->window.widget()->screen()->availableGeometry();
+        const QRect free = form_->window().widget()->screen()->availableGeometry();
         const std::vector<TipSeen> seen = tipsOverThePicture(*form_, kSweepStep);
         QVERIFY(seen.size() > 100);
         for (const TipSeen& one : seen) {

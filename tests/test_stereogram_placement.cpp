@@ -36,15 +36,15 @@ std::vector<QRect> controlsOf(ui::Form1& form) {
             controls.push_back(onScreen(array[i].widget()));
         }
     };
-    add(form.EM);
-    add(form.inXYZ);
-    add(form.DushXYZ);
-    add(form.inXYZdushLBL);
-    add(form.RollBTN);
+    add(form.EM());
+    add(form.inXYZ());
+    add(form.DushXYZ());
+    add(form.inXYZdushLBL());
+    add(form.RollBTN());
     for (const QWidget* widget : std::initializer_list<const QWidget*>{
-             form.XYZreflexBTN.widget(), form.ExitBTN.widget(), form.LinePermitCHK.widget(),
-             form.XYZpolepointpermitCHK.widget(), form.ZoomHSB.widget(),
-             form.PointGroupCMB.widget(), form.Pic1.widget()}) {
+             form.XYZreflexBTN().widget(), form.ExitBTN().widget(), form.LinePermitCHK().widget(),
+             form.XYZpolepointpermitCHK().widget(), form.ZoomHSB().widget(),
+             form.PointGroupCMB().widget(), form.Pic1().widget()}) {
         controls.push_back(onScreen(widget));
     }
     return controls;
@@ -114,7 +114,7 @@ private slots:
         QFETCH(QPointF, where);
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
-        QWidget* main = form.window.widget();
+        QWidget* main = form.window().widget();
         const QRect room = main->screen()->availableGeometry();
         const QSize free = room.size() - main->frameGeometry().size();
         main->move(room.topLeft() + QPoint(static_cast<int>(where.x() * free.width()),
@@ -122,7 +122,7 @@ private slots:
         QTRY_VERIFY(room.contains(main->frameGeometry()));
         const std::vector<QRect> controls = controlsOf(form);
 
-        form.ShowStereogramMNU.setChecked(true);
+        form.ShowStereogramMNU().setChecked(true);
         ui::StereogramWindow* stereogram = form.stereogramWindow();
         QVERIFY(QTest::qWaitForWindowExposed(stereogram));
         const QRect shown = stereogram->frameGeometry();

@@ -10,7 +10,6 @@
 #include "model/behind_the_eye.h"
 #include "model/notation.h"
 #include "view/drawable.h"
-#include "view/rotation.h"
 
 namespace view {
 namespace {
@@ -71,6 +70,10 @@ Axes axesFor(const model::Vec3& input) {
 
 void turnAxes(Axes& axes, double degToRad, std::int16_t buttonIndex) {
     turnPoints(axes.ends, degToRad, buttonIndex);
+}
+
+void turnAxes(Axes& axes, double degToRad, const ViewTurn& turn) {
+    turnPoints(axes.ends, degToRad, turn);
 }
 
 void drawAxes(const Axes& axes, const Projection& projection, ScreenPoint centre,

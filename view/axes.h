@@ -10,6 +10,7 @@
 #include "model/scene_state.h"
 #include "view/drawing_surface.h"
 #include "view/projection.h"
+#include "view/rotation.h"
 
 namespace view {
 
@@ -35,6 +36,8 @@ Axes axesFor(const model::Vec3& input);
 
 // Turns the axes by one press of a roll button, exactly as turnView turns the points.
 void turnAxes(Axes& axes, double degToRad, std::int16_t buttonIndex);
+// The same by any angle, as turnView turns the points by it.
+void turnAxes(Axes& axes, double degToRad, const ViewTurn& turn);
 
 // Draws each half axis from its end to the centre, then each positive end's letter beyond it.
 // A half axis cut near the eye keeps no letter.

@@ -56,10 +56,6 @@ double pickRadius(float surfaceHeight) {
     return std::sqrt(kPickThresholdPerHeight * static_cast<double>(surfaceHeight));
 }
 
-std::int16_t nearestPoint(const model::SceneState& state, float surfaceHeight, float x, float y) {
-    return pointWithinReach(state, surfaceHeight, x, y).value_or(0);
-}
-
 model::ColourValue tintOf(const model::Rgb& colour) {
     auto tint = [](double c) { return model::roundHalfEven(kTintBase + c / kTintDivisor); };
     return model::colourValue(tint(colour[0]), tint(colour[1]), tint(colour[2]));
@@ -78,10 +74,6 @@ Inspection inspectEntry(const model::SceneState& state, std::int16_t entry) {
     }
     shown.tint = tintOf(state.PointColor[shown.entry]);
     return shown;
-}
-
-Inspection inspectPoint(const model::SceneState& state, float surfaceHeight, float x, float y) {
-    return inspectEntry(state, nearestPoint(state, surfaceHeight, x, y));
 }
 
 }  // namespace view

@@ -13,6 +13,7 @@
 #include "model/reports/orbit_table.h"
 #include "model/reports/position_report.h"
 #include "model/scene_load.h"
+#include "ui/language/user_language.h"
 #include "ui/window/form1_design.h"
 
 namespace ui {
@@ -35,6 +36,7 @@ int print(const std::string& text) {
 }  // namespace
 
 int printTable(const StartOptions& options) {
+    const EnglishModelWords english;
     const model::SceneState scene = model::sceneWithOrbit(inputOf(options));
     return print(options.group ? model::orbitTable(scene, model::findPointGroup(*options.group),
                                                    options.poles)
@@ -42,10 +44,12 @@ int printTable(const StartOptions& options) {
 }
 
 int printGroups() {
+    const EnglishModelWords english;
     return print(model::groupListReport());
 }
 
 int printPositions(const StartOptions& options) {
+    const EnglishModelWords english;
     return print(model::positionReport(options.group ? model::findPointGroup(*options.group)
                                                      : model::fullCubeGroup()));
 }

@@ -7,15 +7,12 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <QMessageBox>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <vector>
 
-#include "ui/picture/picture_file_dialog.h"
-#include "ui/picture/picture_format.h"
 #include "ui/stereogram/stereogram_drawing.h"
 #include "ui/stereogram/window_placement.h"
 #include "ui/toolkit/twips.h"
@@ -46,7 +43,10 @@ std::vector<QRect> controlsOf(const QWidget& window) {
 }  // namespace
 
 StereogramWindow::StereogramWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), menu(this), view_(new StereogramView(content_, this)) {
+    : QWidget(owner, Qt::Window),
+      menu_(this),
+      view_(new StereogramView(content_, this)),
+      saving_(this, tr("Save Stereogram As"), kFirstFileName) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
@@ -56,15 +56,12 @@ StereogramWindow::StereogramWindow(QWidget* owner)
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(view_->sizeHint());
     designMenu();
-    askPath = [this](const std::string& suggested) {
-        return askPictureFile(this, suggested, tr("Save Stereogram As"), kFirstFileName);
-    };
     connect(view_, &StereogramView::operationPointed, this, &StereogramWindow::pointAt);
     connect(view_, &StereogramView::stepAsked, this, &StereogramWindow::step);
     connect(view_, &StereogramView::pointerLeft, this, &StereogramWindow::pointerLeft);
     connect(view_, &StereogramView::focusLeft, this, &StereogramWindow::focusLeft);
     connect(view_, &StereogramView::contextMenuAsked, this,
-            [this](const QPoint& at) { menu.popup(view_->mapToGlobal(at)); });
+            [this](const QPoint& at) { menu_.popup(view_->mapToGlobal(at)); });
 }
 
 // The view outlives this part of the window, and loses its focus as the window goes.
@@ -73,28 +70,28 @@ StereogramWindow::~StereogramWindow() {
 }
 
 void StereogramWindow::designMenu() {
-    saveAction.setText(tr("&Save Stereogram As\u2026"));
-    saveAction.setShortcut(QKeySequence::Save);
-    addAction(&saveAction);
-    copyAction.setText(tr("&Copy Stereogram"));
-    copyAction.setShortcut(QKeySequence::Copy);
-    copyAction.setShortcutContext(Qt::WidgetShortcut);
-    view_->addAction(&copyAction);
-    elementsAction.setText(tr("Show Symmetry &Elements"));
-    elementsAction.setCheckable(true);
-    elementsAction.setChecked(view_->look().elementsShown);
-    colourAction.setText(tr("C&olour by Sign Pattern"));
-    colourAction.setCheckable(true);
-    colourAction.setChecked(view_->look().colourBySign);
-    menu.addAction(&saveAction);
-    menu.addAction(&copyAction);
-    menu.addSeparator();
-    menu.addAction(&elementsAction);
-    menu.addAction(&colourAction);
-    connect(&saveAction, &QAction::triggered, this, &StereogramWindow::save);
-    connect(&copyAction, &QAction::triggered, this, &StereogramWindow::copy);
-    connect(&elementsAction, &QAction::toggled, this, &StereogramWindow::followLook);
-    connect(&colourAction, &QAction::toggled, this, &StereogramWindow::followLook);
+    save_.setText(tr("&Save Stereogram As\u2026"));
+    save_.setShortcut(QKeySequence::Save);
+    addAction(&save_);
+    copy_.setText(tr("&Copy Stereogram"));
+    copy_.setShortcut(QKeySequence::Copy);
+    copy_.setShortcutContext(Qt::WidgetShortcut);
+    view_->addAction(&copy_);
+    elements_.setText(tr("Show Symmetry &Elements"));
+    elements_.setCheckable(true);
+    elements_.setChecked(view_->look().elementsShown);
+    colour_.setText(tr("C&olour by Sign Pattern"));
+    colour_.setCheckable(true);
+    colour_.setChecked(view_->look().colourBySign);
+    menu_.addAction(&save_);
+    menu_.addAction(&copy_);
+    menu_.addSeparator();
+    menu_.addAction(&elements_);
+    menu_.addAction(&colour_);
+    connect(&save_, &QAction::triggered, this, &StereogramWindow::save);
+    connect(&copy_, &QAction::triggered, this, &StereogramWindow::copy);
+    connect(&elements_, &QAction::toggled, this, &StereogramWindow::followLook);
+    connect(&colour_, &QAction::toggled, this, &StereogramWindow::followLook);
 }
 
 void StereogramWindow::setGroup(const StereogramGroup& group) {
@@ -123,12 +120,12 @@ void StereogramWindow::showInspected(int entry) {
 }
 
 void StereogramWindow::setLook(const StereogramLook& look) {
-    elementsAction.setChecked(look.elementsShown);
-    colourAction.setChecked(look.colourBySign);
+    elements_.setChecked(look.elementsShown);
+    colour_.setChecked(look.colourBySign);
 }
 
 void StereogramWindow::followLook() {
-    view_->setLook({elementsAction.isChecked(), colourAction.isChecked()});
+    view_->setLook({elements_.isChecked(), colour_.isChecked()});
 }
 
 PictureDrawing StereogramWindow::drawing() const {
@@ -224,26 +221,8 @@ void StereogramWindow::describe() {
     view_->setAccessibleDescription(QString::fromStdString(content_.description()));
 }
 
-// As the picture is saved: a name that cannot be saved is said so and asked again.
 void StereogramWindow::save() {
-    std::optional<std::string> path = askPath(lastPath_);
-    while (path) {
-        const std::optional<QString> problem = pictureNameProblem(QString::fromStdString(*path));
-        if (!problem) {
-            break;
-        }
-        QMessageBox::warning(
-            this, tr("Save Stereogram As"),
-            tr("%1 cannot be saved: %2").arg(QString::fromStdString(*path), *problem));
-        path = askPath(*path);
-    }
-    if (!path) {
-        return;
-    }
-    lastPath_ = *path;
-    if (const auto error = writePicture(drawing(), *path, view_->devicePixelRatioF())) {
-        QMessageBox::warning(this, tr("Save Stereogram As"), QString::fromStdString(*error));
-    }
+    saving_.save([this] { return drawing(); }, view_->devicePixelRatioF());
 }
 
 void StereogramWindow::copy() {

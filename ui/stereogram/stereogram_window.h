@@ -8,10 +8,9 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
-#include <functional>
 #include <optional>
-#include <string>
 
+#include "ui/picture/picture_saving.h"
 #include "ui/picture/picture_writer.h"
 #include "ui/stereogram/stereogram_content.h"
 #include "ui/stereogram/stereogram_group.h"
@@ -51,15 +50,15 @@ public:
     // widgets of `other` as its controls; shown with `other`, once `other` is on the screen.
     void showBeside(const QWidget& other);
 
-    // Asks where to save the stereogram, starting from `suggested`, nothing when cancelled: a
-    // file dialog, unless something else is put in its place.
-    std::function<std::optional<std::string>(const std::string& suggested)> askPath;
+    // "Save Stereogram As…", whose dialog a test may answer in its place.
+    PictureSaving& saving() { return saving_; }
 
-    QAction saveAction;
-    QAction copyAction;
-    QAction elementsAction;
-    QAction colourAction;
-    QMenu menu;
+    // Its context menu and the menu's items.
+    QMenu& menu() { return menu_; }
+    QAction& saveItem() { return save_; }
+    QAction& copyItem() { return copy_; }
+    QAction& elementsItem() { return elements_; }
+    QAction& colourItem() { return colour_; }
 
 signals:
     // The pointer or the keys ask to inspect a table entry, whose image stands in `beside` and
@@ -86,14 +85,18 @@ private:
     void save();
     void copy();
 
+    QAction save_;
+    QAction copy_;
+    QAction elements_;
+    QAction colour_;
+    QMenu menu_;
     StereogramContent content_;
     StereogramView* view_;
+    PictureSaving saving_;
     std::optional<int> inspectedEntry_;
     bool placed_ = false;
     // The window it waits to be shown beside until that is on the screen.
     QPointer<const QWidget> waitingBeside_;
-    // Where the stereogram was last saved, for the next save to start from.
-    std::string lastPath_;
 };
 
 }  // namespace ui

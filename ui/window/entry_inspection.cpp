@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Tessivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/window/entry_inspection.h"
+
+namespace ui {
+
+EntryInspection::EntryInspection(Form1Controls& controls, const model::SceneState& scene,
+                                 InspectionTip& tip, StereogramLink& stereogram)
+    : controls_(controls), scene_(scene), tip_(tip), stereogram_(stereogram) {}
+
+void EntryInspection::inspect(std::int16_t entry, const std::optional<QRect>& beside,
+                              const QRegion& alsoClear) {
+    showInBoxes(entry);
+    if (beside) {
+        tip_.showBeside(entry, *beside, alsoClear);
+    } else {
+        tip_.showAtPoint(entry, scene_);
+    }
+}
+
+void EntryInspection::inspectNothing() {
+    showInBoxes(0);
+    tip_.hide();
+}
+
+void EntryInspection::step(int step, const view::EntrySet& members) {
+    const int count = model::kPointCount;
+    int entry = inspected_.value_or(step > 0 ? -1 : 0);
+    do {
+        entry = ((entry + step) % count + count) % count;
+    } while (!members.test(static_cast<std::size_t>(entry)));
+    inspect(static_cast<std::int16_t>(entry));
+}
+
+void EntryInspection::vectorChanged() {
+    if (inspected_) {
+        showInBoxes(*inspected_);
+    }
+}
+
+// Every output is written each time; a write that changes nothing costs next to nothing.
+void EntryInspection::showInBoxes(std::int16_t entry) {
+    const view::Inspection& shown = memo_.inspect(scene_, entry);
+    for (std::size_t j = 0; j < controls_.EM().size(); ++j) {
+        controls_.EM()[j].setText(shown.matrixTexts[j]);
+    }
+    for (std::size_t j = 0; j < controls_.DushXYZ().size(); ++j) {
+        controls_.DushXYZ()[j].setText(shown.imageTexts[j]);
+    }
+    for (std::size_t j = 0; j < controls_.inXYZdushLBL().size(); ++j) {
+        controls_.inXYZdushLBL()[j].setBackColour(shown.tint);
+    }
+    inspected_ = entry;
+    stereogram_.showInspected(entry);
+}
+
+}  // namespace ui

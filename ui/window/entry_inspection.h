@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Tessivane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QRect>
+#include <QRegion>
+#include <cstdint>
+#include <optional>
+
+#include "model/scene_state.h"
+#include "ui/window/form1_controls.h"
+#include "ui/window/inspection_tip.h"
+#include "ui/window/stereogram_link.h"
+#include "view/entry_set.h"
+#include "view/inspection_memo.h"
+
+namespace ui {
+
+// The entry inspected, shown as pointing at its point shows it: its matrix and its image of the
+// vector in the boxes, the tint of its colour behind the labels, its highlight in the
+// stereogram and the tip beside it.
+class EntryInspection {
+public:
+    EntryInspection(Form1Controls& controls, const model::SceneState& scene, InspectionTip& tip,
+                    StereogramLink& stereogram);
+
+    // The tip stands beside `beside` (global logical pixels), else beside the entry's point.
+    // Beside `beside`, the tip keeps clear of `alsoClear` too where it can.
+    void inspect(std::int16_t entry, const std::optional<QRect>& beside = std::nullopt,
+                 const QRegion& alsoClear = {});
+    // What pointing at nothing shows: entry 0 in the boxes, and no tip.
+    void inspectNothing();
+    // Page Down and Page Up: the next of `members` in the table's order, round from the last to
+    // the first; with nothing inspected yet, entry 0 forward and the last entry back.
+    void step(int step, const view::EntrySet& members);
+    // The boxes show the new vector's image of the entry inspected.
+    void vectorChanged();
+
+private:
+    void showInBoxes(std::int16_t entry);
+
+    Form1Controls& controls_;
+    const model::SceneState& scene_;
+    InspectionTip& tip_;
+    StereogramLink& stereogram_;
+    view::InspectionMemo memo_;
+    // The entry whose values the boxes show, none until the pointer or a key first picks one.
+    std::optional<std::int16_t> inspected_;
+};
+
+}  // namespace ui
