@@ -41,6 +41,11 @@ public:
         std::vector<QWidget*> windows{form_.window().widget(), &bareWindow_};
         const QWidget* rightmost = form_.window().widget();
         if (bareStereogram_) {
+            // Opened once the main window is on the screen, so that it opens at once beside it,
+            // before the bare pair, as Ctrl+T opens it.
+            if (!QTest::qWaitForWindowExposed(form_.window().widget())) {
+                return "the main window did not open";
+            }
             form_.ShowStereogramMNU().setChecked(true);
             rightmost = form_.stereogramWindow();
             windows.insert(windows.end(), {form_.stereogramWindow(), bareStereogram_.get()});

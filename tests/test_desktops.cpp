@@ -14,6 +14,7 @@
 #include <cmath>
 #include <vector>
 
+#include "contrast.h"
 #include "form_fixture.h"
 #include "scroll_bar_part.h"
 #include "ui/look/caption_fit.h"
@@ -22,26 +23,11 @@ namespace {
 
 // WCAG's bar for text against its background.
 constexpr double kReadableContrast = 4.5;
-// WCAG's bar for the parts of a control that must be seen.
-constexpr double kVisibleContrast = 3;
+using fixture::contrast;
+using fixture::kVisibleContrast;
+
 // The width of the focus mark along a control's edge, in pixels at the tests' scale of 1.
 constexpr int kFocusMarkPixels = 2;
-
-double channel(int value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& colour) {
-    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
-           0.0722 * channel(colour.blue());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // A dark colour scheme as a desktop sets it for every application.
 QPalette darkPalette() {

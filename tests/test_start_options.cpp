@@ -79,8 +79,9 @@ private slots:
         QCOMPARE(form.Pic1().drawnSinceClear().front().colour, view::kAxisColour);
     }
 
-    // --stereogram opens the stereogram's window beside the main one, its check item checked,
-    // in the look the other options set; the main window keeps its first picture.
+    // --stereogram opens the stereogram's window beside the main one once that is on the screen,
+    // its check item checked, in the look the other options set; the main window keeps its first
+    // picture.
     void stereogramOpensBesideInItsLook() {
         ui::StartOptions options;
         options.stereogram = true;
@@ -90,8 +91,9 @@ private slots:
         form.open();
         ui::applyStartOptions(form, options);
         QVERIFY(QTest::qWaitFor([&form] { return form.sceneState().InitPending == 0; }));
-        const ui::StereogramWindow* stereogram = form.stereogramWindow();
-        QVERIFY(stereogram != nullptr && stereogram->isVisible());
+        ui::StereogramWindow* stereogram = form.stereogramWindow();
+        QVERIFY(stereogram != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(stereogram));
         QVERIFY(form.ShowStereogramMNU().isChecked());
         QCOMPARE(stereogram->look(), (ui::StereogramLook{false, true}));
         QCOMPARE(stereogram->content().vector(), (model::Vec3{2, 5, 1}));

@@ -21,6 +21,8 @@ namespace {
 const view::stereogram::PagePoint kInTheCentreSquare{0.04, 0};
 const view::stereogram::PagePoint kOnTheCentreCircle{0.02, 0};
 const view::stereogram::PagePoint kOnTheMirrorX{0.6, 0};
+// As far as any symbol at the centre reaches, as a fraction of the primitive's radius.
+constexpr double kCentreSymbolReach = 0.1;
 // How near a pixel's channels must be to a colour to count as it, smoothing aside.
 constexpr int kColourTolerance = 40;
 
@@ -238,6 +240,38 @@ private slots:
         QTest::mouseMove(&stereogram.view(), QPoint(2, 2));
         QTRY_COMPARE(inspectionBoxes(*form_), boxesFor(*form_, 0));
         QVERIFY(!form_->pointTipShown());
+    }
+
+    void tipLeavesTheLitElementInSight_data() {
+        QTest::addColumn<model::ExactMatrix>("operation");
+        QTest::newRow("2 0,0,z: the lens at the centre") << fixture::kTwoZ;
+        QTest::newRow("-1: the small circle at the centre") << fixture::kInversion;
+    }
+
+    // Stepping with Page Down in the stereogram to an operation whose element stands at the
+    // centre puts the tip where it covers neither the image nor that element.
+    void tipLeavesTheLitElementInSight() {
+        QFETCH(model::ExactMatrix, operation);
+        ui::StereogramWindow& stereogram = openStereogram(*form_);
+        QVERIFY(QTest::qWaitForWindowExposed(&stereogram));
+        const int entry = entryOf(*form_, operation);
+        const std::optional<int> wanted = stereogram.content().operationOfEntry(entry);
+        stereogram.view().setFocus();
+        for (int k = 0; k < kCubicFirstPole && stereogram.view().highlight() != wanted;
+             ++k) {
+            QTest::keyClick(&stereogram.view(), Qt::Key_PageDown);
+        }
+        QCOMPARE(stereogram.view().highlight(), wanted);
+        QVERIFY(form_->pointTipShown());
+        const QRect tip = form_->pointTip().geometry();
+        const QRect image = *stereogram.view().imageOnScreen(*wanted);
+        const double reach = stereogram.view().frame().length(kCentreSymbolReach);
+        const QPointF centre = stereogram.view().frame().centre;
+        const QRect element = QRectF(centre - QPointF(reach, reach), centre + QPointF(reach, reach))
+                                  .toAlignedRect()
+                                  .translated(stereogram.view().mapToGlobal(QPoint(0, 0)));
+        QVERIFY(!tip.intersects(image));
+        QVERIFY(!tip.intersects(element));
     }
 
     // Fix gives it the new vector at once; a turn of the view leaves it as it is; its menu's

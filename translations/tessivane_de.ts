@@ -319,6 +319,13 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
     </message>
 </context>
 <context>
+    <name>Stereogram</name>
+    <message>
+        <source>Every image is the centre.</source>
+        <translation>Jedes Bild ist der Mittelpunkt.</translation>
+    </message>
+</context>
+<context>
     <name>Words</name>
     <message>
         <source>rotation by %1 about %2</source>
@@ -387,10 +394,6 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
     <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>no points, the vector being zero</source>
-        <translation>keine Punkte, da der Vektor null ist</translation>
     </message>
     <message>
         <source>%1 above</source>
@@ -527,6 +530,10 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
     <message>
         <source>%1 points behind the eye, not drawn</source>
         <translation>%1 Punkte hinter dem Auge, nicht gezeichnet</translation>
+    </message>
+    <message>
+        <source>the vector is zero, and every image is the centre</source>
+        <translation>der Vektor ist null, und jedes Bild ist der Mittelpunkt</translation>
     </message>
     <message>
         <source>a1 turned by %1, c kept</source>

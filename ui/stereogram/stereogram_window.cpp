@@ -9,9 +9,12 @@
 #include <QKeySequence>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
+#include <vector>
 
 #include "ui/stereogram/stereogram_drawing.h"
+#include "ui/stereogram/window_placement.h"
 #include "ui/toolkit/twips.h"
 
 namespace ui {
@@ -20,6 +23,22 @@ namespace {
 // Room between the main window's frame and the stereogram's.
 constexpr int kBesideGap = 16;
 constexpr char kFirstFileName[] = "stereogram.png";
+
+// What a user works with in the window, global: the widgets that hold no others.
+std::vector<QRect> controlsOf(const QWidget& window) {
+    std::vector<QRect> controls;
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        const bool holdsOthers =
+            std::any_of(child->children().begin(), child->children().end(), [](const QObject* o) {
+                const auto* w = qobject_cast<const QWidget*>(o);
+                return w != nullptr && !w->isWindow() && w->isVisible();
+            });
+        if (!child->isWindow() && child->isVisible() && !holdsOthers) {
+            controls.emplace_back(child->mapToGlobal(QPoint(0, 0)), child->size());
+        }
+    }
+    return controls;
+}
 
 }  // namespace
 
@@ -116,17 +135,57 @@ PictureDrawing StereogramWindow::drawing() const {
 
 void StereogramWindow::showBeside(const QWidget& other) {
     if (!placed_) {
-        placed_ = true;
-        QPoint at = other.frameGeometry().topRight() + QPoint(kBesideGap, 0);
-        if (const QScreen* screen = other.screen()) {
-            const QRect room = screen->availableGeometry();
-            at.setX(std::max(room.left(), std::min(at.x(), room.right() - width())));
-            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - height())));
+        // Shown with its owner, as at start-up, it waits until the owner is where the desktop
+        // puts it.
+        const QWindow* ownerWindow = other.windowHandle();
+        if (other.isVisible() && ownerWindow != nullptr && !ownerWindow->isExposed()) {
+            waitingBeside_ = &other;
+            other.windowHandle()->installEventFilter(this);
+            // Made already, so that whoever waits for it to be on the screen can.
+            create();
+            return;
         }
-        move(at);
+        placed_ = true;
+        placeBeside(other);
     }
     show();
     raise();
+}
+
+// Its own frame is not known before it is first shown; the owner's is the best guess.
+void StereogramWindow::placeBeside(const QWidget& other) {
+    const QScreen* screen = other.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect ownerFrame = other.frameGeometry();
+    const QRect ownerInside = other.geometry();
+    const QMargins frame(
+        ownerInside.left() - ownerFrame.left(), ownerInside.top() - ownerFrame.top(),
+        ownerFrame.right() - ownerInside.right(), ownerFrame.bottom() - ownerInside.bottom());
+    const QRect place = ui::placeBeside(ownerFrame, size().grownBy(frame),
+                                        screen->availableGeometry(), controlsOf(other), kBesideGap);
+    resize(place.size().shrunkBy(frame));
+    move(place.topLeft());
+}
+
+bool StereogramWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && waitingBeside_ != nullptr &&
+        watched == waitingBeside_->windowHandle() && waitingBeside_->windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        const QPointer<const QWidget> owner = waitingBeside_;
+        waitingBeside_.clear();
+        // Once the owner has taken in its exposure, and only if it was not closed meanwhile.
+        QMetaObject::invokeMethod(
+            this,
+            [this, owner] {
+                if (owner != nullptr && !placed_) {
+                    showBeside(*owner);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void StereogramWindow::closeEvent(QCloseEvent* event) {
@@ -136,7 +195,7 @@ void StereogramWindow::closeEvent(QCloseEvent* event) {
 
 void StereogramWindow::pointAt(std::optional<int> operation) {
     if (!operation) {
-        emit entryPointed(std::nullopt, {});
+        emit entryPointed(std::nullopt, {}, {});
         return;
     }
     inspectAt(content_.lowestEntryAtImageOf(*operation));
@@ -153,7 +212,8 @@ void StereogramWindow::step(int step) {
 
 void StereogramWindow::inspectAt(int entry) {
     const std::optional<int> operation = content_.operationOfEntry(entry);
-    emit entryPointed(entry, view_->imageOnScreen(*operation).value_or(QRect()));
+    emit entryPointed(entry, view_->imageOnScreen(*operation).value_or(QRect()),
+                      view_->highlightOnScreen(*operation));
 }
 
 // A screen reader hears what is drawn.

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <optional>
@@ -46,7 +47,8 @@ public:
     // The stereogram as shown, for its files and the clipboard: the view's square.
     PictureDrawing drawing() const;
 
-    // Shows the window, the first time beside `other` (on its right where the screen has room).
+    // Shows the window, the first time beside `other` as placeBeside() puts it, with the
+    // widgets of `other` as its controls; shown with `other`, once `other` is on the screen.
     void showBeside(const QWidget& other);
 
     // "Save Stereogram As…", whose dialog a test may answer in its place.
@@ -60,9 +62,10 @@ public:
     QAction& colourItem() { return colour_; }
 
 signals:
-    // The pointer or the keys ask to inspect a table entry, whose image stands in `beside`
-    // (global logical pixels); none when the pointer is near no image.
-    void entryPointed(std::optional<int> entry, const QRect& beside);
+    // The pointer or the keys ask to inspect a table entry, whose image stands in `beside` and
+    // whose lit element in `element` (global logical pixels); none when the pointer is near no
+    // image.
+    void entryPointed(std::optional<int> entry, const QRect& beside, const QRegion& element);
     void pointerLeft();
     void focusLeft();
     // The window was closed; it is hidden and keeps what it shows.
@@ -70,9 +73,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void designMenu();
+    void placeBeside(const QWidget& other);
     void followLook();
     void pointAt(std::optional<int> operation);
     void step(int step);
@@ -91,6 +96,8 @@ private:
     PictureSaving saving_;
     std::optional<int> inspectedEntry_;
     bool placed_ = false;
+    // The window it waits to be shown beside until that is on the screen.
+    QPointer<const QWidget> waitingBeside_;
 };
 
 }  // namespace ui

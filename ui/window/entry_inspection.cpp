@@ -11,10 +11,11 @@ EntryInspection::EntryInspection(Form1Controls& controls, const model::SceneStat
                                  InspectionTip& tip, StereogramLink& stereogram)
     : controls_(controls), scene_(scene), tip_(tip), stereogram_(stereogram) {}
 
-void EntryInspection::inspect(std::int16_t entry, const std::optional<QRect>& beside) {
+void EntryInspection::inspect(std::int16_t entry, const std::optional<QRect>& beside,
+                              const QRegion& alsoClear) {
     showInBoxes(entry);
     if (beside) {
-        tip_.showBeside(entry, *beside);
+        tip_.showBeside(entry, *beside, alsoClear);
     } else {
         tip_.showAtPoint(entry, scene_);
     }

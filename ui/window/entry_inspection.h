@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QRect>
+#include <QRegion>
 #include <cstdint>
 #include <optional>
 
@@ -25,7 +26,9 @@ public:
                     StereogramLink& stereogram);
 
     // The tip stands beside `beside` (global logical pixels), else beside the entry's point.
-    void inspect(std::int16_t entry, const std::optional<QRect>& beside = std::nullopt);
+    // Beside `beside`, the tip keeps clear of `alsoClear` too where it can.
+    void inspect(std::int16_t entry, const std::optional<QRect>& beside = std::nullopt,
+                 const QRegion& alsoClear = {});
     // What pointing at nothing shows: entry 0 in the boxes, and no tip.
     void inspectNothing();
     // Page Down and Page Up: the next of `members` in the table's order, round from the last to

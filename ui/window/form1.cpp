@@ -296,10 +296,12 @@ void Form1::Pic1_LostFocus() {
     }
 }
 
-// Pointing at no image is pointing at nothing in the picture: the boxes show entry 0.
-void Form1::stereogramPointed(std::optional<int> entry, const QRect& beside) {
+// Pointing at no image is pointing at nothing in the picture: the boxes show entry 0. The tip
+// keeps clear of the lit element's mark where it can.
+void Form1::stereogramPointed(std::optional<int> entry, const QRect& beside,
+                              const QRegion& element) {
     if (entry) {
-        inspection_.inspect(static_cast<std::int16_t>(*entry), beside);
+        inspection_.inspect(static_cast<std::int16_t>(*entry), beside, element);
     } else {
         inspection_.inspectNothing();
     }

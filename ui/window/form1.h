@@ -109,7 +109,7 @@ private:
     void bindEvents();
     void stepZoom(int notches);
     void turnScene(std::initializer_list<view::ViewTurn> turns);
-    void stereogramPointed(std::optional<int> entry, const QRect& beside);
+    void stereogramPointed(std::optional<int> entry, const QRect& beside, const QRegion& element);
     void putVectorOn(const model::Vec3& point);
     void noteWhatInputsReadAs();
 

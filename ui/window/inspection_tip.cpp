@@ -36,12 +36,13 @@ void InspectionTip::showAtPoint(std::int16_t entry, const model::SceneState& sce
     atPoint_ = wanted;
 }
 
-void InspectionTip::showBeside(std::int16_t entry, const QRect& beside) {
+void InspectionTip::showBeside(std::int16_t entry, const QRect& beside,
+                               const QRegion& alsoClear) {
     const std::string* text = textOf(entry);
     if (text == nullptr) {
         return;
     }
-    ownTip().showBeside(beside, QString::fromStdString(*text));
+    ownTip().showBeside(beside, QString::fromStdString(*text), alsoClear);
     // It stands by no point of the picture, where a new picture would move it.
     atPoint_.reset();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QRect>
+#include <QRegion>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -33,7 +34,7 @@ public:
     // screen is hidden. A screen reader hears the same text as the picture's description.
     void showAtPoint(std::int16_t entry, const model::SceneState& scene);
     // Beside `beside` (global logical pixels), such as the stereogram's image of the entry.
-    void showBeside(std::int16_t entry, const QRect& beside);
+    void showBeside(std::int16_t entry, const QRect& beside, const QRegion& alsoClear = {});
     // A tip at a point follows it to where a new picture put it.
     void followPicture(const model::SceneState& scene);
     void hide();

@@ -52,7 +52,7 @@ PointTip::PointTip(QWidget* owner)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void PointTip::showBeside(const QRect& keepClear, const QString& text) {
+void PointTip::showBeside(const QRect& keepClear, const QString& text, const QRegion& alsoClear) {
     if (text != this->text()) {
         setText(text);
         auto known = sizes_.constFind(text);
@@ -67,14 +67,15 @@ void PointTip::showBeside(const QRect& keepClear, const QString& text) {
     const QRect clear = keepClear.adjusted(-kGap, -kGap, kGap, kGap);
     if (insideWindow()) {
         const QWidget* window = parentWidget();
-        move(
-            tipPlace(clear.translated(-window->mapToGlobal(QPoint(0, 0))), size(), window->rect()));
+        const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+        move(tipPlace(clear.translated(-origin), size(), window->rect(),
+                      alsoClear.translated(-origin)));
     } else {
         const QScreen* screen = QGuiApplication::screenAt(clear.center());
         if (screen == nullptr) {
             screen = parentWidget()->screen();
         }
-        move(tipPlace(clear, size(), screen->availableGeometry()));
+        move(tipPlace(clear, size(), screen->availableGeometry(), alsoClear));
     }
     if (!isVisible()) {
         show();

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QObject>
+#include <QRegion>
 #include <QRect>
 #include <optional>
 
@@ -38,8 +39,9 @@ public:
 
 signals:
     // The pointer or the keys inspect an entry in the stereogram, whose image stands in
-    // `beside`; none when the pointer is near no image.
-    void entryPointed(std::optional<int> entry, const QRect& beside);
+    // `beside` and whose element's mark covers `element`; none when the pointer is near no
+    // image.
+    void entryPointed(std::optional<int> entry, const QRect& beside, const QRegion& element);
     // Nothing in the stereogram is inspected any more: the pointer left it, or the focus did
     // while the pointer was elsewhere.
     void inspectionLeft();
