@@ -643,5 +643,9 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
         <source>Stereogram: %1</source>
         <translation>Stereogramm: %1</translation>
     </message>
+    <message>
+        <source>C&amp;olour by Turn of a1</source>
+        <translation>Nach Drehung v&amp;on a1 färben</translation>
+    </message>
 </context>
 </TS>

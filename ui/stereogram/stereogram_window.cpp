@@ -80,7 +80,7 @@ void StereogramWindow::designMenu() {
     elements_.setText(tr("Show Symmetry &Elements"));
     elements_.setCheckable(true);
     elements_.setChecked(view_->look().elementsShown);
-    colour_.setText(tr("C&olour by Sign Pattern"));
+    nameColourRule(model::AxesKind::Cubic);
     colour_.setCheckable(true);
     colour_.setChecked(view_->look().colourBySign);
     menu_.addAction(&save_);
@@ -99,11 +99,18 @@ void StereogramWindow::setGroup(const StereogramGroup& group) {
         return;
     }
     setWindowTitle(tr("Stereogram: %1").arg(QString::fromStdString(group.group->name)));
+    nameColourRule(group.group->family->kind());
     view_->groupChanged();
     describe();
     if (inspectedEntry_) {
         showInspected(*inspectedEntry_);
     }
+}
+
+// The picture's colours tell sign patterns in cubic axes, the turn of a1 in hexagonal ones.
+void StereogramWindow::nameColourRule(model::AxesKind axes) {
+    colour_.setText(axes == model::AxesKind::Hexagonal ? tr("C&olour by Turn of a1")
+                                                       : tr("C&olour by Sign Pattern"));
 }
 
 void StereogramWindow::setVector(const model::Vec3& vector) {

@@ -77,6 +77,7 @@ protected:
 
 private:
     void designMenu();
+    void nameColourRule(model::AxesKind axes);
     void placeBeside(const QWidget& other);
     void followLook();
     void pointAt(std::optional<int> operation);
