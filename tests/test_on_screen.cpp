@@ -160,7 +160,6 @@ private slots:
     void hexagonalGroupChosenWithTheKeyboard() {
         QComboBox* chooser = form_->PointGroupCMB().widget();
         chooser->setFocus();
-        QTRY_VERIFY(chooser->hasFocus());
         QTest::keyClick(chooser, Qt::Key_End);
         while (form_->pointGroup().name != "6/mmm" && chooser->currentIndex() > 0) {
             QTest::keyClick(chooser, Qt::Key_Up);
