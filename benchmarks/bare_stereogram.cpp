@@ -41,6 +41,7 @@ constexpr double kMarkClearance = 0.006;
 constexpr double kLensLength = 0.14;
 constexpr double kLensHalfWidth = 0.035;
 constexpr double kTriangleRadius = 0.085;
+constexpr double kHexagonRadius = 0.075;
 constexpr double kSquareHalfSide = 0.055;
 constexpr double kSmallCircleRadius = 0.02;
 constexpr double kInsetLensLength = 0.08;
@@ -52,6 +53,7 @@ constexpr double kHaloLine = 0.008;
 constexpr qreal kCoverPixels = 0.5;
 constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 constexpr int kTriangleCorners = 3;
+constexpr int kHexagonCorners = 6;
 constexpr int kGap = 16;
 
 const QColor kInk(0, 0, 0);
@@ -195,6 +197,18 @@ private:
         return path;
     }
 
+    static QPainterPath polygon(int cornerCount, double radius) {
+        QPolygonF corners;
+        for (int k = 0; k < cornerCount; ++k) {
+            const double angle = 2 * std::numbers::pi * k / cornerCount;
+            corners << QPointF(radius * std::cos(angle), radius * std::sin(angle));
+        }
+        QPainterPath path;
+        path.addPolygon(corners);
+        path.closeSubpath();
+        return path;
+    }
+
     static QPainterPath circle(double radius) {
         QPainterPath path;
         path.addEllipse(QPointF(), radius, radius);
@@ -206,17 +220,10 @@ private:
         switch (shape) {
             case SymbolShape::Lens:
                 return lens(kLensLength, kLensHalfWidth);
-            case SymbolShape::Triangle: {
-                QPolygonF corners;
-                for (int k = 0; k < kTriangleCorners; ++k) {
-                    const double angle = 2 * std::numbers::pi * k / kTriangleCorners;
-                    corners << QPointF(kTriangleRadius * std::cos(angle),
-                                       kTriangleRadius * std::sin(angle));
-                }
-                path.addPolygon(corners);
-                path.closeSubpath();
-                return path;
-            }
+            case SymbolShape::Triangle:
+                return polygon(kTriangleCorners, kTriangleRadius);
+            case SymbolShape::Hexagon:
+                return polygon(kHexagonCorners, kHexagonRadius);
             case SymbolShape::Square:
                 path.addRect(-kSquareHalfSide, -kSquareHalfSide, 2 * kSquareHalfSide,
                              2 * kSquareHalfSide);
@@ -244,10 +251,6 @@ private:
 }  // namespace
 
 BareStereogram::BareStereogram(BareWindow& window) : QWidget(&window, Qt::Window), window_(window) {
-    const model::SceneState& scene = window.scene();
-    for (int entry = 0; entry < model::kFirstPoleEntry; ++entry) {
-        group_.push_back(*model::exactUnitMatrix(scene.OpMatrix[entry]));
-    }
     elements_ = view::stereogram::stereogramElements(group_);
     const int side = static_cast<int>(std::lround(kSideTwips * logicalDpiX() / kTwipsPerInch));
     resize(side, side);
@@ -310,7 +313,7 @@ void BareStereogram::paintEvent(QPaintEvent* /*event*/) {
         }
     }
     // The group is all 48 entries, each its own operation.
-    if (!highlighted_ || *highlighted_ >= model::kFirstPoleEntry) {
+    if (!highlighted_ || *highlighted_ >= kCubicFirstPole) {
         return;
     }
     const int op = *highlighted_;

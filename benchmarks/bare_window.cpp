@@ -20,9 +20,9 @@
 #include "benchmarks/window_design.h"
 #include "model/angles.h"
 #include "model/groups/point_group_catalogue.h"
-#include "model/groups/table_entries.h"
 #include "model/operation_table.h"
 #include "model/orbit.h"
+#include "model/scene_load.h"
 #include "view/inspection.h"
 #include "view/picture.h"
 #include "view/point_readout.h"
@@ -164,8 +164,8 @@ public:
 BareWindow::BareWindow() {
     // Loaded step by step here rather than through the window's own load: the baseline shares
     // the model's table, never our window's code paths.
-    model::fillPalette(scene_);
-    model::buildOperationTable(scene_);
+    model::fillPalette(scene_, model::cubicAxes());
+    model::buildOperationTable(scene_, model::cubicAxes());
     scene_.DegToRad = model::kDegToRad;
     build();
     setFocusOrder();
@@ -274,7 +274,9 @@ void BareWindow::restartFromInput() {
 
 void BareWindow::chooseGroup(int index) {
     group_ = &model::pointGroups()[static_cast<std::size_t>(index)];
-    members_ = view::groupMembers(model::tableEntries(*group_, scene_));
+    // A group of the other family takes its own table, as ours does.
+    model::changeFamily(scene_, *group_->family);
+    members_ = view::groupMembers(scene_, group_->members);
     facts_ = view::orbitUnder(scene_, *group_);
     redraw();
 }

@@ -62,7 +62,7 @@ private:
     void chooseGroup(int index);
 
     model::SceneState scene_;
-    const model::PointGroup* group_ = &model::fullCubeGroup();
+    const model::PointGroup* group_ = &model::holohedry(model::cubicAxes());
     view::EntrySet members_ = view::kAllEntries;
     view::OrbitUnderGroup facts_;
 };

@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
         events.push_back(bench::groupChange());
         events.push_back(bench::underGroup(bench::hoverToAnotherPoint(), "432"));
         events.push_back(bench::underGroup(bench::rollClick(), "432"));
+        // The same in hexagonal axes: 6/mmm to 6/m and back, then 6/mmm's hover and roll.
+        events.push_back(bench::underGroup(bench::groupChange(), "6/mmm"));
+        events.push_back(bench::underGroup(bench::hoverToAnotherPoint(), "6/mmm"));
+        events.push_back(bench::underGroup(bench::rollClick(), "6/mmm"));
         return events;
     };
     return bench::runBenchProgram(argc, argv, program);

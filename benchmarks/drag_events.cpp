@@ -62,7 +62,7 @@ private:
     QPoint stop(int k) const { return k % 2 == 0 ? start_ + kMotion : start_; }
 
     QPoint start_;
-    std::array<double, model::kPointCount> placedBefore_{};
+    std::array<double, model::kMostEntries> placedBefore_{};
 };
 
 }  // namespace

@@ -30,8 +30,8 @@ QString nameOf(const QWidget* widget) {
 }
 
 // Positions compared exactly, a point without a position (NaN) equal only to another such.
-bool samePlaces(const std::array<double, model::kPointCount>& a,
-                const std::array<double, model::kPointCount>& b) {
+bool samePlaces(const std::array<double, model::kMostEntries>& a,
+                const std::array<double, model::kMostEntries>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), [](double x, double y) {
         return x == y || (std::isnan(x) && std::isnan(y));
     });

@@ -75,7 +75,7 @@ WindowUnderTest oursUnderTest(ui::Form1& form, QString& problem) {
             if (!op) {
                 return std::nullopt;
             }
-            return stereogram->content().group().entries[static_cast<std::size_t>(*op)];
+            return stereogram->content().entries()[static_cast<std::size_t>(*op)];
         };
         ours.stereogramVector = [stereogram] { return stereogram->content().vector(); };
     }

@@ -8,6 +8,7 @@
 #include "form_fixture.h"
 #include "model/operation_table.h"
 #include "model/orbit.h"
+#include "scene_fixture.h"
 #include "ui/picture/picture_image.h"
 #include "ui/picture/picture_writer.h"
 #include "ui/toolkit/twips.h"
@@ -26,7 +27,7 @@ const QStringList kLetters{"x", "y", "z"};
 
 // The operation that takes the vector to `image`.
 int entryWithImage(const model::SceneState& state, const model::Vec3& image) {
-    for (int entry = 0; entry < model::kFirstPoleEntry; ++entry) {
+    for (int entry = 0; entry < kCubicFirstPole; ++entry) {
         if (model::applyMatrix(state.OpMatrix[entry], state.InVec) == image) {
             return entry;
         }
@@ -84,7 +85,7 @@ private slots:
         const model::SceneState& state = form_->sceneState();
         const std::vector<DrawCall>& calls = form_->Pic1().drawnSinceClear();
         // Then a circle and a centre line for each point.
-        QCOMPARE(calls.size(), kFirstLetter + model::kDimensions + 2 * model::kFirstPoleEntry);
+        QCOMPARE(calls.size(), kFirstLetter + model::kDimensions + 2 * kCubicFirstPole);
         for (int k = 0; k < model::kDimensions; ++k) {
             model::Vec3 end{};
             end[k] = kLength;
@@ -138,4 +139,5 @@ private:
 };
 
 QTEST_MAIN(AxesTest)
+#include "scene_fixture.h"
 #include "test_axes.moc"

@@ -191,7 +191,8 @@ private slots:
             << QStringList{"--group", "4/mmm", "--table", "1", "1", "0"} << 0
             << QString("# orbit of (1, 1, 0) under 4/mmm: 4 distinct points, site symmetry m.2m");
         QTest::newRow("groups, no display needed")
-            << QStringList{"--groups"} << 0 << QString("name\ttype\torder\torientation");
+            << QStringList{"--groups"} << 0
+            << QString("name\ttype\torder\torientation\taxes\tschoenflies");
         QTest::newRow("positions of m-3m when no group is given")
             << QStringList{"--positions"} << 0
             << QString("multiplicity\tsite symmetry\tcoordinates");
@@ -432,9 +433,9 @@ private slots:
     // reads them.
     void groupOutputsOfTheProgram() {
         const QStringList groups = runProgram({"--groups"}).out.split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(groups.size(), 1 + 33);
+        QCOMPARE(groups.size(), 1 + 33 + 32);
         QCOMPARE(groups[1].section('\t', 0, 2), QString("m-3m\tm-3m\t48"));
-        QCOMPARE(groups.last().section('\t', 0, 2), QString("1\t1\t1"));
+        QCOMPARE(groups.last().section('\t', 0, 2), QString("1:H\t1\t1"));
         const ProgramRun positions = runProgram({"--group", "4/mmm", "--positions"});
         QCOMPARE(positions.out,
                  QString("multiplicity\tsite symmetry\tcoordinates\n16\t1\tx,y,z\n8\t..m\tx,x,z\n"
@@ -462,9 +463,10 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("comment");
         QTest::newRow("the poles hidden")
-            << QStringList{"--table", "2", "100", "1"} << "# 8 points behind the eye";
+            << QStringList{"--table", "2", "100", "1"} << "# 8 points behind the eye, not drawn";
         QTest::newRow("the poles shown, one more behind the eye")
-            << QStringList{"--table", "--poles", "2", "100", "1"} << "# 9 points behind the eye";
+            << QStringList{"--table", "--poles", "2", "100", "1"}
+            << "# 9 points behind the eye, not drawn";
     }
 
     // The table's count of the points behind the eye follows --poles, as the picture does.

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "scene_fixture.h"
 #include "form_fixture.h"
 #include "model/operation_table.h"
 #include "ui/picture/turn_drag.h"
@@ -60,7 +61,7 @@ void press(ui::Form1& form, const QString& buttons) {
 }
 
 QString differenceIn(const model::SceneState& a, const model::SceneState& b) {
-    for (std::size_t i = 0; i < model::kPointCount; ++i) {
+    for (std::size_t i = 0; i < model::kMostEntries; ++i) {
         for (int k = 0; k < model::kDimensions; ++k) {
             if (std::abs(a.OrbitPoint[i][k] - b.OrbitPoint[i][k]) > kTurnRounding) {
                 return QString("point %1 at %2 instead of %3")
@@ -206,7 +207,7 @@ private slots:
         QTest::mouseMove(picture, at + QPoint(2 * kStepPixels, 0));
         QVERIFY(!form_->pointTipShown());
         // Over where every point of the group is drawn, the picture turning on.
-        for (int entry = 0; entry < model::kFirstPoleEntry; ++entry) {
+        for (int entry = 0; entry < kCubicFirstPole; ++entry) {
             QTest::mouseMove(picture, pixelOf(*form_, entry));
             QVERIFY(!form_->pointTipShown());
             QCOMPARE(inspectionBoxes(*form_), shown);

@@ -49,7 +49,7 @@ QImage freshRendering(const std::vector<DrawCall>& calls) {
 }
 
 // The first orbit after this many turns to the right.
-std::array<model::Vec3, model::kPointCount> turnedRight(int turns) {
+std::array<model::Vec3, model::kMostEntries> turnedRight(int turns) {
     model::SceneState state = sceneWithOrbit({2, 5, 1});
     for (int turn = 0; turn < turns; ++turn) {
         view::turnView(state, view::kRollRight);
@@ -242,32 +242,58 @@ private slots:
     }
 
     void focusedChooserTakesItsKeys_data() {
+        QTest::addColumn<QString>("start");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<int>("chosen");  // the list's index afterwards
+        QTest::addColumn<QString>("chosen");
         QTest::addColumn<bool>("listOpen");
-        QTest::newRow("Down, the next group") << int(Qt::Key_Down) << 0 << 1 << false;
-        QTest::newRow("End, the last group") << int(Qt::Key_End) << 0 << 32 << false;
+        QTest::newRow("Down, the next group") << "m-3m" << int(Qt::Key_Down) << 0 << "m-3" << false;
+        QTest::newRow("Down past the header of hexagonal axes")
+            << "1" << int(Qt::Key_Down) << 0 << "6/mmm" << false;
+        QTest::newRow("Up past the header of hexagonal axes")
+            << "6/mmm" << int(Qt::Key_Up) << 0 << "1" << false;
+        QTest::newRow("End, the last group") << "m-3m" << int(Qt::Key_End) << 0 << "1:H" << false;
         QTest::newRow("Alt+Down opens the list")
-            << int(Qt::Key_Down) << int(Qt::AltModifier) << 0 << true;
-        QTest::newRow("F4 opens the list") << int(Qt::Key_F4) << 0 << 0 << true;
+            << "m-3m" << int(Qt::Key_Down) << int(Qt::AltModifier) << "m-3m" << true;
+        QTest::newRow("F4 opens the list") << "m-3m" << int(Qt::Key_F4) << 0 << "m-3m" << true;
     }
 
     // The keys the help names for the point group chooser, once Tab has brought it the focus.
     void focusedChooserTakesItsKeys() {
+        QFETCH(QString, start);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QFETCH(int, chosen);
+        QFETCH(QString, chosen);
         QFETCH(bool, listOpen);
         QVERIFY(activate(*form_));
         auto* chooser = qobject_cast<QComboBox*>(form_->PointGroupCMB().widget());
         chooser->setFocus();
+        chooser->setCurrentIndex(chooser->findText(start));
         QTest::keyClick(chooser, static_cast<Qt::Key>(key),
                         static_cast<Qt::KeyboardModifiers>(modifiers));
-        QCOMPARE(chooser->currentIndex(), chosen);
-        QCOMPARE(form_->pointGroup().name, model::pointGroups()[chosen].name);
+        QCOMPARE(chooser->currentText(), chosen);
+        QCOMPARE(QString::fromStdString(form_->pointGroup().name), chosen);
         QTRY_COMPARE(chooser->view()->isVisible(), listOpen);
         chooser->hidePopup();
+    }
+
+    // Typing in the chooser goes to the group whose name or Schoenflies symbol begins so.
+    void chooserFindsTypedNamesAndSchoenfliesSymbols_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("a name") << "4/m" << "4/mmm";
+        QTest::newRow("a Schoenflies symbol") << "D6" << "6/mmm";
+        QTest::newRow("in small letters") << "td" << "-43m";
+    }
+
+    void chooserFindsTypedNamesAndSchoenfliesSymbols() {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QVERIFY(activate(*form_));
+        auto* chooser = qobject_cast<QComboBox*>(form_->PointGroupCMB().widget());
+        chooser->setFocus();
+        QTest::keyClicks(chooser, typed);
+        QCOMPARE(QString::fromStdString(form_->pointGroup().name), chosen);
     }
 
     // Ctrl+C on the focused picture copies the picture, as its menu's "Copy Picture" does.

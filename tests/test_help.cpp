@@ -62,7 +62,8 @@ private slots:
 
     // Each colour the legend names is the one the program gives that sign pattern.
     void colourLegendIsTheProgramsOwn() {
-        help_check::checkColourLegend(loadedScene(), ui::helpMarkdown(), "the six pole points");
+        help_check::checkColourLegend(loadedScene(), ui::helpMarkdown(), "the six pole points",
+                                      "kept");
     }
 
     // About names the program, its version, what it does and its licence.

@@ -202,7 +202,8 @@ private slots:
         QVERIFY(openAndWaitForFirstPicture(form));
         help_check::checkHelp(form, TESSIVANE_GERMAN_HELP, {"Farben", "Bedienelemente", "Tasten"},
                               "Hilfe zu Tessivane");
-        help_check::checkColourLegend(loadedScene(), ui::helpMarkdown(), "die sechs Polpunkte");
+        help_check::checkColourLegend(loadedScene(), ui::helpMarkdown(), "die sechs Polpunkte",
+                                      "bleibt");
     }
 
     // No text of the catalogue reaches a German user in English: not in either window, their

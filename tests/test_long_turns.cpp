@@ -45,7 +45,7 @@ private slots:
             for (int index : buttons) {
                 qobject_cast<QAbstractButton*>(form.RollBTN()[index].widget())->click();
             }
-            for (int p = 0; p < model::kPointCount; ++p) {
+            for (int p = 0; p < model::kMostEntries; ++p) {
                 const model::Vec3& point = state.OrbitPoint[p];
                 const double start = length(unturned.OrbitPoint[p]);
                 const bool finite = std::isfinite(point[0]) && std::isfinite(point[1]) &&

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QDir>
 #include <QFileDialog>
@@ -152,6 +153,28 @@ private slots:
         for (const TipSeen& one : tipsOverThePicture(*form_, kSweepStep)) {
             QVERIFY(!one.tip.contains(one.pointer));
         }
+    }
+
+    // 6/mmm chosen with the keyboard, as a user walks the list: pointing at a point, the grid,
+    // the image boxes and the tip tell of one operation in hexagonal axes.
+    void hexagonalGroupChosenWithTheKeyboard() {
+        QComboBox* chooser = form_->PointGroupCMB().widget();
+        chooser->setFocus();
+        QTest::keyClick(chooser, Qt::Key_End);
+        while (form_->pointGroup().name != "6/mmm" && chooser->currentIndex() > 0) {
+            QTest::keyClick(chooser, Qt::Key_Up);
+        }
+        QCOMPARE(form_->pointGroup().name, std::string("6/mmm"));
+        // Entry 5 is 6+ 0,0,z: x-y,x,z, which takes (2, 5, 1) to (-3, 2, 1).
+        movePointer(form_->Pic1().widget(), pixelOf(*form_, 5));
+        QTRY_VERIFY(form_->pointTipShown());
+        const QString tip = form_->pointTip().text();
+        QVERIFY2(tip.startsWith("Entry 5: 6+ 0,0,z"), qPrintable(tip));
+        QVERIFY2(tip.contains("matrix x-y,x,z · image (-3, 2, 1)"), qPrintable(tip));
+        QVERIFY2(tip.contains("under 6/mmm (D6h, hexagonal axes): 24 distinct points"),
+                 qPrintable(tip));
+        QCOMPARE(inspectionBoxes(*form_),
+                 (QStringList{"1", "-1", "0", "1", "0", "0", "0", "0", "1", "-3", "2", "1"}));
     }
 
     // A move onto the shown tip reaches the picture beneath: the tip takes no input, so the

@@ -9,7 +9,7 @@
 #include "model/groups/point_group_catalogue.h"
 #include "model/number_text.h"
 #include "model/orbit.h"
-#include "model/orbit_facts.h"
+#include "model/same_image.h"
 #include "tip_sweep.h"
 #include "ui/toolkit/twips.h"
 #include "view/picture.h"
@@ -30,7 +30,7 @@ constexpr int kSweepStep = 3;
 QString readoutOf(const ui::Form1& form, int entry, bool polesShown) {
     const model::SceneState& scene = form.sceneState();
     return QString::fromStdString(view::pointReadout(
-        scene, view::orbitUnder(scene, model::fullCubeGroup()), entry, polesShown));
+        scene, view::orbitUnder(scene, model::holohedry(model::cubicAxes())), entry, polesShown));
 }
 
 QStringList outputs(const ui::Form1& form) {

@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tessivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 #include <cmath>
 
@@ -22,6 +25,26 @@ private slots:
     }
 
     void cleanup() { form_.reset(); }
+
+    // The chooser's 67 rows open as a list within the screen's free area, as many rows as fit
+    // and a scroll bar for the others, whatever the desktop's style makes of a drop-down list.
+    void groupListOpensWithinTheScreen() {
+        QComboBox* chooser = form_->PointGroupCMB().widget();
+        static_cast<void>(form_->PointGroupCMB().count());  // its list is made when first used
+        chooser->showPopup();
+        QAbstractItemView* list = chooser->view();
+        QTRY_VERIFY(list->isVisible());
+        const QRect free = chooser->screen()->availableGeometry();
+        const QRect popup(list->window()->mapToGlobal(QPoint(0, 0)), list->window()->size());
+        QVERIFY2(free.contains(popup), qPrintable(QString("%1,%2 %3 x %4")
+                                                      .arg(popup.x())
+                                                      .arg(popup.y())
+                                                      .arg(popup.width())
+                                                      .arg(popup.height())));
+        QVERIFY(chooser->count() > chooser->maxVisibleItems());
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        chooser->hidePopup();
+    }
 
     // The whole window, frame included, fits the screen's free area.
     void windowFitsTheScreen() {

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "model/translation.h"
+#include "model/words.h"
 #include "point_group_fixture.h"
 #include "view/stereogram/stereogram_description.h"
 
@@ -14,10 +14,10 @@ Q_DECLARE_METATYPE(Vec3)
 namespace {
 
 std::string described(const QString& group, const Vec3& v) {
-    const std::vector<model::ExactMatrix> ops = fixture::pointGroup(group.toStdString());
-    const auto marks = view::stereogram::generalPosition(ops, v);
+    const model::PointGroup& g = fixture::pointGroup(group.toStdString());
+    const auto marks = view::stereogram::generalPosition(g, v);
     return view::stereogram::describeStereogram(group.toStdString(),
-                                                view::stereogram::stereogramElements(ops), marks);
+                                                view::stereogram::stereogramElements(g), marks);
 }
 
 // Marks every text that passes through the translation hook.

@@ -43,10 +43,12 @@ using fixture::kVisibleContrast;
 // mm2 with its 2-fold axis along [110]: the mirrors normal to [001] and [1-10].
 constexpr model::ExactMatrix kMirrorXY{0, 1, 0, 1, 0, 0, 0, 0, 1};
 
-std::vector<model::ExactMatrix> groupNamed(const QString& name) {
+const model::PointGroup& groupNamed(const QString& name) {
     if (name == "mm2[110]") {
         const std::array<model::ExactMatrix, 2> generators{fixture::kMirrorZ, kMirrorXY};
-        return fixture::closure(generators);
+        static const model::PointGroup& diagonal =
+            fixture::groupOf(fixture::closure(generators), "mm2[110]");
+        return diagonal;
     }
     return fixture::pointGroup(name.toStdString());
 }
@@ -54,8 +56,7 @@ std::vector<model::ExactMatrix> groupNamed(const QString& name) {
 struct Stereogram {
     Stereogram(const QString& group, const Vec3& vector, const ui::StereogramLook& look = {})
         : look(look) {
-        content.setGroup(
-            fixture::groupFromTable(loadedScene(), group.toStdString(), groupNamed(group)));
+        content.setGroup(fixture::groupFromTable(loadedScene(), groupNamed(group)));
         content.setVector(vector);
     }
     QImage raster() const { return ui::stereogramDrawing(content, look).raster(kScale); }
@@ -205,7 +206,7 @@ private slots:
         const Stereogram stereogram(group, vector);
         const QImage image = stereogram.raster();
         const ui::StereogramFrame frame = stereogram.deviceFrame();
-        const std::vector<model::ExactMatrix> operations = groupNamed(group);
+        const std::vector<model::ExactMatrix> operations = fixture::operationsOf(groupNamed(group));
         for (const model::ExactMatrix& op : operations) {
             const Vec3 w = fixture::image(op, vector);
             const QPointF at = fixture::placeOf(frame, w);
@@ -246,15 +247,16 @@ private slots:
     // In the window, the image on the lit element stays above it: under m-3m the vector (0, 0, 1)
     // stands on the 4/m square at the centre, lit for the 4-fold rotation.
     void imagesStayAboveTheLitElement() {
-        const std::vector<model::ExactMatrix> operations = groupNamed("m-3m");
+        const model::PointGroup& group = groupNamed("m-3m");
+        const std::vector<model::ExactMatrix> operations = fixture::operationsOf(group);
         ui::StereogramWindow window(nullptr);
-        window.setGroup(fixture::groupFromTable(loadedScene(), "m-3m", operations));
+        window.setGroup(fixture::groupFromTable(loadedScene(), group));
         window.setVector({0, 0, 1});
         window.resize(kWindowSide, kWindowSide);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const auto rotation = std::find(operations.begin(), operations.end(), fixture::kFourPlusZ);
-        const int entry = window.content().group().entries[rotation - operations.begin()];
+        const int entry = window.content().entries()[rotation - operations.begin()];
         window.showInspected(entry);
         QVERIFY(window.view().highlight().has_value());
         const QImage image = fixture::onScreen(window.view());
@@ -316,7 +318,7 @@ private slots:
             const QPointF d = fixture::placeOf(frame, w) - centre;
             return std::hypot(d.x(), d.y());
         };
-        for (const model::ExactMatrix& op : groupNamed(group)) {
+        for (const model::ExactMatrix& op : fixture::operationsOf(groupNamed(group))) {
             const Vec3 w = fixture::image(op, vector);
             const bool samePlace =
                 w[0] == vector[0] && w[1] == vector[1] && std::abs(w[2]) == std::abs(vector[2]);
@@ -344,7 +346,7 @@ private slots:
         const Stereogram stereogram(group, vector, {true, true});
         const QImage image = stereogram.raster();
         const ui::StereogramFrame frame = stereogram.deviceFrame();
-        const std::vector<model::ExactMatrix> operations = groupNamed(group);
+        const std::vector<model::ExactMatrix> operations = fixture::operationsOf(groupNamed(group));
         const ui::StereogramGroup& shownGroup = stereogram.content.group();
         for (std::size_t i = 0; i < operations.size(); ++i) {
             const Vec3 w = fixture::image(operations[i], vector);

@@ -32,8 +32,8 @@ ui::StereogramWindow& openStereogram(ui::Form1& form) {
 }
 
 int entryOf(const ui::Form1& form, const model::ExactMatrix& matrix) {
-    for (int entry = 0; entry < model::kFirstPoleEntry; ++entry) {
-        if (model::exactUnitMatrix(form.sceneState().OpMatrix[entry]) == matrix) {
+    for (int entry = 0; entry < kCubicFirstPole; ++entry) {
+        if (model::wholeMatrix(form.sceneState().OpMatrix[entry]) == matrix) {
             return entry;
         }
     }
@@ -41,7 +41,7 @@ int entryOf(const ui::Form1& form, const model::ExactMatrix& matrix) {
 }
 
 model::Vec3 imageOf(const ui::Form1& form, int entry) {
-    return fixture::image(*model::exactUnitMatrix(form.sceneState().OpMatrix[entry]),
+    return fixture::image(*model::wholeMatrix(form.sceneState().OpMatrix[entry]),
                           form.sceneState().InVec);
 }
 
@@ -97,7 +97,7 @@ QStringList boxesFor(const ui::Form1& form, int entry) {
 // The lowest entry whose image shares the entry's place: its own, or the one across the plane.
 int lowestAtPlaceOf(const ui::Form1& form, int entry) {
     const model::Vec3 w = imageOf(form, entry);
-    for (int other = 0; other < model::kFirstPoleEntry; ++other) {
+    for (int other = 0; other < kCubicFirstPole; ++other) {
         const model::Vec3 v = imageOf(form, other);
         if (v[0] == w[0] && v[1] == w[1] && std::abs(v[2]) == std::abs(w[2])) {
             return other;
@@ -257,7 +257,7 @@ private slots:
         const int entry = entryOf(*form_, operation);
         const std::optional<int> wanted = stereogram.content().operationOfEntry(entry);
         stereogram.view().setFocus();
-        for (int k = 0; k < model::kFirstPoleEntry && stereogram.view().highlight() != wanted;
+        for (int k = 0; k < kCubicFirstPole && stereogram.view().highlight() != wanted;
              ++k) {
             QTest::keyClick(&stereogram.view(), Qt::Key_PageDown);
         }
@@ -314,7 +314,7 @@ private slots:
         chooser->setCurrentIndex(chooser->findText("4/mmm"));
         QCOMPARE(stereogram.windowTitle(), QString("Stereogram: 4/mmm"));
         const QImage image = shown(stereogram);
-        for (const model::ExactMatrix& op : form_->pointGroup().operations) {
+        for (const model::ExactMatrix& op : fixture::operationsOf(form_->pointGroup())) {
             QVERIFY(fixture::inkAt(
                 image, placeOf(stereogram, fixture::image(op, form_->sceneState().InVec))));
         }
@@ -385,4 +385,5 @@ private:
 };
 
 QTEST_MAIN(StereogramWindowTest)
+#include "scene_fixture.h"
 #include "test_stereogram_window.moc"

@@ -77,9 +77,9 @@ QAbstractButton* button(const ui::Control& control) {
 
 // What the window must show after any event, kept apart from the window itself.
 struct Expected {
-    std::array<model::Matrix, model::kPointCount> table;
-    std::array<model::Rgb, model::kPointCount> colours;
-    std::array<model::PaletteRow, model::kPaletteRows> palette;
+    std::array<model::Matrix, model::kMostEntries> table;
+    std::array<model::Rgb, model::kMostEntries> colours;
+    std::array<model::PaletteRow, model::kMostPaletteRows> palette;
     model::Vec3 input;
     // The entry the inspection boxes show, and the input vector they were filled from.
     std::int16_t shownEntry;
@@ -287,7 +287,7 @@ private:
         const QRectF reach(-surface_->width(), -surface_->height(), 3 * surface_->width(),
                            3 * surface_->height());
         const model::SceneState& state = form_.sceneState();
-        const std::size_t p = pick(model::kPointCount);
+        const std::size_t p = pick(model::kMostEntries);
         const QPointF point(ui::twipsToPixels(state.ScreenX[p]),
                             ui::twipsToPixels(state.ScreenY[p]));
         switch (between(0, 3)) {

@@ -94,14 +94,6 @@
         <translation>--scale nimmt eine Zahl größer als 0 und bis %1, nicht &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Show the orbit under the point group NAME, one of those --groups lists; m-3m when not given.</source>
-        <translation>Die Bahn unter der Punktgruppe NAME zeigen, einer der von --groups aufgeführten; ohne Angabe m-3m.</translation>
-    </message>
-    <message>
-        <source>Print the point groups inside m-3m as tab-separated rows and exit: name, type, order and orientation.</source>
-        <translation>Die Punktgruppen in m-3m als tabulatorgetrennte Zeilen ausgeben und beenden: Name, Typ, Ordnung und Orientierung.</translation>
-    </message>
-    <message>
         <source>Print the special positions of the point group as tab-separated rows and exit: multiplicity, site symmetry and coordinates.</source>
         <translation>Die speziellen Lagen der Punktgruppe als tabulatorgetrennte Zeilen ausgeben und beenden: Zähligkeit, Lagesymmetrie und Koordinaten.</translation>
     </message>
@@ -207,6 +199,14 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
         <source>%1; did you mean %2?</source>
         <translation>%1; war %2 gemeint?</translation>
     </message>
+    <message>
+        <source>Show the orbit under the point group NAME: one that --groups lists, the Schoenflies symbol of its type (D6h), or a Hermann-Mauguin symbol in full or with spaces; m-3m when not given.</source>
+        <translation>Die Bahn unter der Punktgruppe NAME zeigen: einer, die --groups aufführt, dem Schoenflies-Symbol ihres Typs (D6h) oder einem Hermann-Mauguin-Symbol, ausgeschrieben oder mit Leerzeichen; ohne Angabe m-3m.</translation>
+    </message>
+    <message>
+        <source>Print the point groups of cubic and hexagonal axes as tab-separated rows and exit: name, type, order, orientation, axes and Schoenflies symbol.</source>
+        <translation>Die Punktgruppen kubischer und hexagonaler Achsen als tabulatorgetrennte Zeilen ausgeben und beenden: Name, Typ, Ordnung, Orientierung, Achsen und Schoenflies-Symbol.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -241,6 +241,17 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
     <message>
         <source>Point group</source>
         <translation>Punktgruppe</translation>
+    </message>
+</context>
+<context>
+    <name>GroupChooser</name>
+    <message>
+        <source>Hexagonal axes</source>
+        <translation>Hexagonale Achsen</translation>
+    </message>
+    <message>
+        <source>Cubic axes</source>
+        <translation>Kubische Achsen</translation>
     </message>
 </context>
 <context>
@@ -524,6 +535,34 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
         <source>the vector is zero, and every image is the centre</source>
         <translation>der Vektor ist null, und jedes Bild ist der Mittelpunkt</translation>
     </message>
+    <message>
+        <source>a1 turned by %1, c kept</source>
+        <translation>a1 um %1 gedreht, c bleibt</translation>
+    </message>
+    <message>
+        <source>a1 turned by %1, c turned over</source>
+        <translation>a1 um %1 gedreht, c umgekehrt</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, hexagonal axes)</source>
+        <translation>%1 (%2, hexagonale Achsen)</translation>
+    </message>
+    <message>
+        <source>6-fold</source>
+        <translation>6-zählige Drehachse</translation>
+    </message>
+    <message>
+        <source>6-fold with a mirror normal to it</source>
+        <translation>6-zählige Drehachse mit senkrechter Spiegelebene</translation>
+    </message>
+    <message>
+        <source>6-fold rotoinversion</source>
+        <translation>6-zählige Drehinversionsachse</translation>
+    </message>
 </context>
 <context>
     <name>ui::GroupChoice</name>
@@ -603,6 +642,10 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
     <message>
         <source>Stereogram: %1</source>
         <translation>Stereogramm: %1</translation>
+    </message>
+    <message>
+        <source>C&amp;olour by Turn of a1</source>
+        <translation>Nach Drehung v&amp;on a1 färben</translation>
     </message>
 </context>
 </TS>

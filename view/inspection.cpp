@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "model/number_text.h"
+#include "model/operation_table.h"
 #include "model/orbit.h"
 
 namespace view {
@@ -25,8 +26,10 @@ constexpr double kNoPlace = std::numeric_limits<double>::quiet_NaN();
 // its first entry: the entry one chain of "closer than the closest yet" would pick.
 std::optional<std::int16_t> pointWithinReach(const model::SceneState& state, float surfaceHeight,
                                              float x, float y, const EntrySet& members) {
-    std::array<double, model::kPointCount> squared;
-    for (std::size_t i = 0; i < squared.size(); ++i) {
+    std::array<double, model::kMostEntries> squared;
+    squared.fill(kNoPlace);
+    const auto count = static_cast<std::size_t>(model::entryCount(state));
+    for (std::size_t i = 0; i < count; ++i) {
         const double dx = state.ScreenX[i] - static_cast<double>(x);
         const double dy = state.ScreenY[i] - static_cast<double>(y);
         // A point that is no member is as far as a point without a position.

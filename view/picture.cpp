@@ -24,8 +24,8 @@ void draw(model::SceneState& state, DrawingSurface& surface, const PictureSwitch
     if (axes != nullptr) {
         drawAxes(*axes, projection, centre, surface);
     }
-    const int drawn = entriesDrawn(switches.polePoints);
-    const int lastPoint = static_cast<int>(state.OpMatrix.size()) - 1;
+    const int drawn = entriesDrawn(state, switches.polePoints);
+    const int lastPoint = model::entryCount(state) - 1;
     for (int i = 0; i <= lastPoint; ++i) {
         const ScreenPoint placed = projection.place(state.OrbitPoint[i]);
         state.ScreenX[i] = placed.x;
@@ -60,8 +60,8 @@ model::ColourValue colourOf(const model::Rgb& rgb) {
                               model::roundHalfEven(rgb[2]));
 }
 
-int entriesDrawn(bool polesShown) {
-    return polesShown ? model::kPointCount : kFirstPolePoint;
+int entriesDrawn(const model::SceneState& state, bool polesShown) {
+    return polesShown ? model::entryCount(state) : model::firstPoleEntry(state);
 }
 
 void drawPicture(model::SceneState& state, DrawingSurface& surface,

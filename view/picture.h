@@ -15,7 +15,6 @@
 namespace view {
 
 inline constexpr double kCircleRadius = 100;  // twips
-inline constexpr int kFirstPolePoint = model::kFirstPoleEntry;
 inline constexpr model::ColourValue kCentreLineColour = model::colourValue(64, 64, 64);
 
 // A dimmed ring keeps this share of its point's colour.
@@ -36,9 +35,9 @@ struct PictureSwitches {
 // even one.
 model::ColourValue colourOf(const model::Rgb& rgb);
 
-// How many entries, from the first, a picture may draw: the 48 operations, and the six poles
-// after them when they are shown.
-int entriesDrawn(bool polesShown);
+// How many entries, from the first, a picture may draw: the family's operations, and the six
+// poles after them when they are shown.
+int entriesDrawn(const model::SceneState& state, bool polesShown);
 
 // Clears the surface and draws the whole picture from scratch: for each point in index order
 // its circle, then its line to the centre. Stores every point's position in ScreenX and

@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include "model/operation_table.h"
+
 namespace view {
 namespace {
 
@@ -31,7 +33,7 @@ Plane planeOf(TurnAxis axis) {
 }
 
 std::span<model::Vec3> imagePoints(model::SceneState& state) {
-    return std::span(state.OrbitPoint).first(state.OpMatrix.size());
+    return std::span(state.OrbitPoint).first(static_cast<std::size_t>(model::entryCount(state)));
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "model/groups/point_group_catalogue.h"
-
 #include "ui/toolkit/check_box.h"
+#include "ui/window/group_chooser.h"
 
 namespace ui {
 
@@ -31,7 +31,7 @@ void setStartControls(Form1& form, const StartOptions& options) {
         const auto groups = model::pointGroups();
         const auto chosen = std::find_if(groups.begin(), groups.end(),
                                          [&](const auto& g) { return g.name == *options.group; });
-        form.PointGroupCMB().setListIndex(static_cast<std::int16_t>(chosen - groups.begin()));
+        chooseGroup(form.PointGroupCMB(), static_cast<std::size_t>(chosen - groups.begin()));
     }
     if (options.axes) {
         form.ShowAxesMNU().setChecked(true);

@@ -37,10 +37,12 @@ int print(const std::string& text) {
 
 int printTable(const StartOptions& options) {
     const EnglishModelWords english;
-    const model::SceneState scene = model::sceneWithOrbit(inputOf(options));
-    return print(options.group ? model::orbitTable(scene, model::findPointGroup(*options.group),
-                                                   options.poles)
-                               : model::orbitTable(scene, options.poles));
+    if (!options.group) {
+        return print(model::orbitTable(model::sceneWithOrbit(inputOf(options)), options.poles));
+    }
+    const model::PointGroup& group = model::findPointGroup(*options.group);
+    const model::SceneState scene = model::sceneWithOrbit(inputOf(options), *group.family);
+    return print(model::orbitTable(scene, group, options.poles));
 }
 
 int printGroups() {
@@ -51,7 +53,7 @@ int printGroups() {
 int printPositions(const StartOptions& options) {
     const EnglishModelWords english;
     return print(model::positionReport(options.group ? model::findPointGroup(*options.group)
-                                                     : model::fullCubeGroup()));
+                                                     : model::holohedry(model::cubicAxes())));
 }
 
 }  // namespace ui

@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "model/translation.h"
+#include "model/words.h"
 
 namespace ui {
 namespace {

@@ -26,7 +26,10 @@ constexpr double kSquareHalfSide = 0.055;
 constexpr double kSmallCircleRadius = 0.02;
 constexpr double kInsetLensLength = 0.08;
 constexpr double kInsetLensHalfWidth = 0.02;
+constexpr double kHexagonRadius = 0.075;
+constexpr double kInsetTriangleRadius = 0.045;
 constexpr int kTriangleCorners = 3;
+constexpr int kHexagonCorners = 6;
 // The least of a body that shows round what it frames, as the Tables' 2/m and -4 show round
 // their insets; and how far an inset shows past an image it frames: an open circle's paper, a
 // lens's tips.
@@ -44,11 +47,12 @@ QPainterPath lens(double length, double halfWidth) {
     return path;
 }
 
-QPainterPath triangle() {
+// A corner points along the symbol's angle.
+QPainterPath regularPolygon(int cornerCount, double radius) {
     QPolygonF corners;
-    for (int k = 0; k < kTriangleCorners; ++k) {
-        const double angle = 2 * std::numbers::pi * k / kTriangleCorners;
-        corners << QPointF(kTriangleRadius * std::cos(angle), kTriangleRadius * std::sin(angle));
+    for (int k = 0; k < cornerCount; ++k) {
+        const double angle = 2 * std::numbers::pi * k / cornerCount;
+        corners << QPointF(radius * std::cos(angle), radius * std::sin(angle));
     }
     QPainterPath path;
     path.addPolygon(corners);
@@ -73,9 +77,11 @@ QPainterPath bodyShape(SymbolShape shape) {
         case SymbolShape::Lens:
             return lens(kLensLength, kLensHalfWidth);
         case SymbolShape::Triangle:
-            return triangle();
+            return regularPolygon(kTriangleCorners, kTriangleRadius);
         case SymbolShape::Square:
             return square();
+        case SymbolShape::Hexagon:
+            return regularPolygon(kHexagonCorners, kHexagonRadius);
         case SymbolShape::Circle:
             return smallCircle();
     }
@@ -90,6 +96,8 @@ QPainterPath insetShape(SymbolInset inset) {
             return smallCircle();
         case SymbolInset::Lens:
             return lens(kInsetLensLength, kInsetLensHalfWidth);
+        case SymbolInset::Triangle:
+            return regularPolygon(kTriangleCorners, kInsetTriangleRadius);
     }
     return {};
 }

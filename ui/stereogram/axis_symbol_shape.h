@@ -20,13 +20,13 @@ struct SymbolGrowth {
 };
 
 // The outline of the symbol's shape where it stands, turned by its angle: a lens along the
-// angle, a triangle pointing a corner along it, a square with a side facing along it, or the
-// small circle of the centre.
+// angle, a triangle or a hexagon pointing a corner along it, a square with a side facing along
+// it, or the small circle of the centre.
 QPainterPath symbolOutline(const StereogramFrame& frame, const view::stereogram::AxisSymbol& symbol,
                            double growth = 1);
 
-// The outline of what stands inside the symbol: the small circle of 2/m, 4/m and -3, the lens
-// of -4; empty for the others.
+// The outline of what stands inside the symbol: the small circle of 2/m, 4/m, 6/m and -3, the
+// lens of -4, the triangle of -6; empty for the others.
 QPainterPath insetOutline(const StereogramFrame& frame, const view::stereogram::AxisSymbol& symbol,
                           double growth = 1);
 

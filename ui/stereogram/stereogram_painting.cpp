@@ -171,7 +171,7 @@ void paintSymbol(QPainter& painter, const StereogramFrame& frame, const AxisSymb
     if (symbol.look.inset == view::stereogram::SymbolInset::OpenCircle) {
         painter.fillPath(inset, paper);
         painter.strokePath(inset, outline);
-    } else if (symbol.look.inset == view::stereogram::SymbolInset::Lens) {
+    } else if (symbol.look.inset != view::stereogram::SymbolInset::None) {
         painter.fillPath(inset, ink);
     }
 }

@@ -80,7 +80,7 @@ void StereogramWindow::designMenu() {
     elements_.setText(tr("Show Symmetry &Elements"));
     elements_.setCheckable(true);
     elements_.setChecked(view_->look().elementsShown);
-    colour_.setText(tr("C&olour by Sign Pattern"));
+    nameColourRule(model::AxesKind::Cubic);
     colour_.setCheckable(true);
     colour_.setChecked(view_->look().colourBySign);
     menu_.addAction(&save_);
@@ -98,12 +98,19 @@ void StereogramWindow::setGroup(const StereogramGroup& group) {
     if (!content_.setGroup(group)) {
         return;
     }
-    setWindowTitle(tr("Stereogram: %1").arg(QString::fromStdString(group.name)));
+    setWindowTitle(tr("Stereogram: %1").arg(QString::fromStdString(group.group->name)));
+    nameColourRule(group.group->family->kind());
     view_->groupChanged();
     describe();
     if (inspectedEntry_) {
         showInspected(*inspectedEntry_);
     }
+}
+
+// The picture's colours tell sign patterns in cubic axes, the turn of a1 in hexagonal ones.
+void StereogramWindow::nameColourRule(model::AxesKind axes) {
+    colour_.setText(axes == model::AxesKind::Hexagonal ? tr("C&olour by Turn of a1")
+                                                       : tr("C&olour by Sign Pattern"));
 }
 
 void StereogramWindow::setVector(const model::Vec3& vector) {
@@ -114,9 +121,9 @@ void StereogramWindow::setVector(const model::Vec3& vector) {
     describe();
 }
 
-void StereogramWindow::showInspected(int entry) {
+void StereogramWindow::showInspected(std::optional<int> entry) {
     inspectedEntry_ = entry;
-    view_->setHighlight(content_.operationOfEntry(entry));
+    view_->setHighlight(entry ? content_.operationOfEntry(*entry) : std::nullopt);
 }
 
 void StereogramWindow::setLook(const StereogramLook& look) {

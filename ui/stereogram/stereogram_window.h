@@ -35,8 +35,9 @@ public:
     // Throws std::invalid_argument as StereogramContent::setGroup() does.
     void setGroup(const StereogramGroup& group);
     void setVector(const model::Vec3& vector);
-    // Highlights the table entry's image and element; an entry not in the group highlights none.
-    void showInspected(int entry);
+    // Highlights the table entry's image and element; an entry not in the group, or none,
+    // highlights none.
+    void showInspected(std::optional<int> entry);
     // Sets the menu's check items, which set the look.
     void setLook(const StereogramLook& look);
     const StereogramLook& look() const { return view_->look(); }
@@ -76,6 +77,7 @@ protected:
 
 private:
     void designMenu();
+    void nameColourRule(model::AxesKind axes);
     void placeBeside(const QWidget& other);
     void followLook();
     void pointAt(std::optional<int> operation);

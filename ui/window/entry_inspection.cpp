@@ -3,6 +3,8 @@
 
 #include "ui/window/entry_inspection.h"
 
+#include "model/operation_table.h"
+
 namespace ui {
 
 EntryInspection::EntryInspection(Form1Controls& controls, const model::SceneState& scene,
@@ -25,7 +27,7 @@ void EntryInspection::inspectNothing() {
 }
 
 void EntryInspection::step(int step, const view::EntrySet& members) {
-    const int count = model::kPointCount;
+    const int count = model::entryCount(scene_);
     int entry = inspected_.value_or(step > 0 ? -1 : 0);
     do {
         entry = ((entry + step) % count + count) % count;
@@ -37,6 +39,20 @@ void EntryInspection::vectorChanged() {
     if (inspected_) {
         showInBoxes(*inspected_);
     }
+}
+
+void EntryInspection::groupChanged(const view::EntrySet& members, bool tableChanged) {
+    if (!inspected_) {
+        return;
+    }
+    if (!tableChanged && members.test(static_cast<std::size_t>(*inspected_))) {
+        showInBoxes(*inspected_);
+        return;
+    }
+    inspected_.reset();
+    controls_.showNothingInspected();
+    tip_.hide();
+    stereogram_.showInspected(std::nullopt);
 }
 
 // Every output is written each time; a write that changes nothing costs next to nothing.

@@ -36,6 +36,11 @@ public:
     void step(int step, const view::EntrySet& members);
     // The boxes show the new vector's image of the entry inspected.
     void vectorChanged();
+    // After another group is chosen: an entry the group still holds is shown afresh; any other,
+    // and any after the table has changed family, is no longer inspected, and the boxes, the
+    // tint and the stereogram show nothing inspected, as at start-up.
+    void groupChanged(const view::EntrySet& members, bool tableChanged);
+    std::optional<std::int16_t> inspected() const { return inspected_; }
 
 private:
     void showInBoxes(std::int16_t entry);

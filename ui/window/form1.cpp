@@ -82,7 +82,7 @@ void Form1::MakeMoveP() {
         state_.InVec[k] = model::readLeadingNumber(inXYZ()[k].text());
     }
     model::computeOrbit(state_);
-    axes_ = view::axesFor(state_.InVec);
+    axes_ = view::axesFor(state_.InVec, *state_.OperationFamily);
     groups_.takeVector(state_);
     tip_.forgetTexts();
     noteWhatInputsReadAs();
@@ -246,14 +246,23 @@ void Form1::ZoomHSB_ShowScale() {
 
 // The chosen group goes to the picture, its tip and the stereogram: each tells of it anew.
 void Form1::pointgroupcmb_change() {
-    if (!groups_.choose(state_)) {
+    const model::PointGroup* group = groups_.shownInChooser();
+    if (group == nullptr) {
         return;
     }
+    // The same numbers along other axes: another table, another orbit, the turns undone.
+    const bool otherAxes = group->family != state_.OperationFamily;
+    if (otherAxes) {
+        model::changeFamily(state_, *group->family);
+        axes_ = view::axesFor(state_.InVec, *state_.OperationFamily);
+    }
+    groups_.choose(*group, state_);
     tip_.forgetTexts();
     if (const auto entry = tip_.entryAtPoint();
         entry && !groups_.members().test(static_cast<std::size_t>(*entry))) {
         tip_.hide();
     }
+    inspection_.groupChanged(groups_.members(), otherAxes);
     // A stereogram not yet made is given its group when it opens.
     if (stereogramWindow() != nullptr) {
         stereogram_.setGroup(stereogramGroup());

@@ -134,6 +134,18 @@ void Form1Controls::designDisplayBoxes() {
     }
 }
 
+void Form1Controls::showNothingInspected() {
+    for (std::size_t j = 0; j < EM().size(); ++j) {
+        EM()[j].setText(kZeroText);
+    }
+    for (std::size_t j = 0; j < DushXYZ().size(); ++j) {
+        DushXYZ()[j].setText(kZeroText);
+    }
+    for (std::size_t j = 0; j < inXYZdushLBL().size(); ++j) {
+        inXYZdushLBL()[j].setBackColour(kLabelBackColour);
+    }
+}
+
 void Form1Controls::ControlsDesign(model::SceneState& state) {
     state.UnitW = kCellTwips;
     state.UnitH = kCellTwips;

@@ -34,6 +34,9 @@ public:
     // Sizes, places and captions the window and every control, and gives the boxes, the check
     // boxes and the zoom bar their first values; sets the cell size in the scene state.
     void ControlsDesign(model::SceneState& state);
+    // The matrix and image boxes and the labels' tint as the layout leaves them: nothing
+    // inspected.
+    void showNothingInspected();
 
     Window& window() { return window_; }
     const Window& window() const { return window_; }

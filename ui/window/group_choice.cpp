@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "model/groups/point_group_catalogue.h"
-#include "model/groups/table_entries.h"
 #include "model/sites/position_point.h"
 #include "model/sites/special_positions.h"
 #include "ui/window/group_chooser.h"
@@ -21,7 +20,7 @@ constexpr char kPositionSeparator[] = " \u00b7 ";
 }  // namespace
 
 GroupChoice::GroupChoice(ComboBox& chooser, QWidget* owner)
-    : chooser_(chooser), group_(&model::fullCubeGroup()), positions_(owner) {
+    : chooser_(chooser), group_(&model::holohedry(model::cubicAxes())), positions_(owner) {
     chooser_.fillWhenFirstUsed(group_->name,
                                [this] { fillGroupChooser(chooser_, model::pointGroups()); });
     othersDimmed_.setText(tr("Show Other Operations Dimmed"));
@@ -31,19 +30,21 @@ GroupChoice::GroupChoice(ComboBox& chooser, QWidget* owner)
     connect(&positions_, &QMenu::aboutToShow, this, &GroupChoice::fillPositions);
 }
 
-bool GroupChoice::choose(const model::SceneState& scene) {
-    const std::int16_t chosen = chooser_.listIndex();
-    if (chosen < 0) {
-        return false;
+const model::PointGroup* GroupChoice::shownInChooser() const {
+    const std::optional<std::size_t> shown = chosenGroup(chooser_);
+    if (!shown || &model::pointGroups()[*shown] == group_) {
+        return nullptr;
     }
-    group_ = &model::pointGroups()[static_cast<std::size_t>(chosen)];
-    std::vector<int> entries = model::tableEntries(*group_, scene);
-    members_ = view::groupMembers(entries);
+    return &model::pointGroups()[*shown];
+}
+
+void GroupChoice::choose(const model::PointGroup& group, const model::SceneState& scene) {
+    group_ = &group;
+    members_ = view::groupMembers(scene, group.members);
     if (orbit_) {
-        orbit_ = view::OrbitUnderGroup{group_->name, std::move(entries),
-                                       model::groupOrbit(*group_, scene.InVec)};
+        orbit_ = view::orbitUnder(scene, group);
+        vector_ = scene.InVec;
     }
-    return true;
 }
 
 void GroupChoice::takeVector(const model::SceneState& scene) {
@@ -52,12 +53,8 @@ void GroupChoice::takeVector(const model::SceneState& scene) {
 }
 
 StereogramGroup GroupChoice::stereogramGroup(const model::SceneState& scene) const {
-    // The entries are known once an orbit is; before it, worked out here.
-    StereogramGroup shown{group_->name,
-                          group_->operations,
-                          orbit_ ? orbit_->entries : model::tableEntries(*group_, scene),
-                          {}};
-    for (const int entry : shown.entries) {
+    StereogramGroup shown{group_, {}};
+    for (const int entry : group_->members) {
         shown.colours.push_back(view::colourOf(scene.PointColor[entry]));
     }
     return shown;
@@ -73,6 +70,8 @@ void GroupChoice::fillPositions() {
             positions_.addAction(QString::number(position.multiplicity) + kPositionSeparator +
                                  QString::fromStdString(position.siteSymmetry) +
                                  kPositionSeparator + QString::fromStdString(position.coordinates));
+        item->setCheckable(true);
+        item->setChecked(model::liesOnPosition(*group_, position, vector_));
         connect(item, &QAction::triggered, this, [this, p] { putVectorOn(p); });
     }
 }

@@ -29,9 +29,11 @@ public:
     // m-3m, with all 48, until another is chosen; `owner` holds the menus.
     GroupChoice(ComboBox& chooser, QWidget* owner);
 
-    // Takes the group the chooser shows; false, and nothing changed, while it shows none, as
-    // while its list is emptied.
-    bool choose(const model::SceneState& scene);
+    // The group the chooser shows when it is not the chosen one; none while it shows a header
+    // or nothing, as while its list is emptied.
+    const model::PointGroup* shownInChooser() const;
+    // Takes the group, for a scene whose table holds the group's family.
+    void choose(const model::PointGroup& group, const model::SceneState& scene);
     // The orbit of the scene's vector under the chosen group, after each new vector.
     void takeVector(const model::SceneState& scene);
 
@@ -45,7 +47,8 @@ public:
     StereogramGroup stereogramGroup(const model::SceneState& scene) const;
 
     // The picture's menu items: "Show Other Operations Dimmed", checkable, and "Put the Vector
-    // On" with one item for each special position of the group.
+    // On" with one item for each special position of the group, the one the vector lies on
+    // checked.
     QAction& othersDimmedItem() { return othersDimmed_; }
     bool othersDimmed() const { return othersDimmed_.isChecked(); }
     QMenu& positionsMenu() { return positions_; }

@@ -65,7 +65,7 @@ private:
     std::optional<AtPoint> atPoint_;
     // How often the texts have gone out of date.
     std::uint64_t textsVersion_ = 0;
-    std::array<std::string, model::kPointCount> texts_;
+    std::array<std::string, model::kMostEntries> texts_;
     mutable PointTip* tip_ = nullptr;
 };
 

@@ -45,7 +45,7 @@ void StereogramLink::setVector(const model::Vec3& vector) {
     }
 }
 
-void StereogramLink::showInspected(int entry) {
+void StereogramLink::showInspected(std::optional<int> entry) {
     if (window_ != nullptr) {
         window_->showInspected(entry);
     }

@@ -33,7 +33,7 @@ public:
     // not yet made is given them when it opens.
     void setGroup(const StereogramGroup& group);
     void setVector(const model::Vec3& vector);
-    void showInspected(int entry);
+    void showInspected(std::optional<int> entry);
     // None until the stereogram is first opened; closed, it is hidden.
     StereogramWindow* window() const { return window_; }
 

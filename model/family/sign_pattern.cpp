@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/sign_pattern.h"
+#include "model/family/sign_pattern.h"
 
 #include <algorithm>
 #include <cmath>

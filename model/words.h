@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Marks a text for Qt's lupdate, which looks for this name; the model itself stays Qt-free.
 #ifndef QT_TRANSLATE_NOOP
@@ -27,5 +28,8 @@ std::string translated(const char* text);
 
 // The pattern with its first "%1", "%2", ... placeholder (the lowest number left) replaced.
 std::string arg(std::string pattern, std::string_view value);
+
+// "a", "a and b", "a, b and c", in the user's language; empty for none.
+std::string listInWords(const std::vector<std::string>& items);
 
 }  // namespace model

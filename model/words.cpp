@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/translation.h"
+#include "model/words.h"
 
 namespace model {
 namespace {
@@ -11,6 +11,7 @@ Translator installed = nullptr;
 constexpr char kPlaceholderMark = '%';
 constexpr int kLowestPlaceholder = 1;
 constexpr int kHighestPlaceholder = 9;
+constexpr char kListSeparator[] = ", ";
 
 }  // namespace
 
@@ -30,6 +31,20 @@ std::string arg(std::string pattern, std::string_view value) {
         }
     }
     return pattern;
+}
+
+std::string listInWords(const std::vector<std::string>& items) {
+    if (items.empty()) {
+        return {};
+    }
+    std::string text = items.front();
+    for (std::size_t i = 1; i + 1 < items.size(); ++i) {
+        text += kListSeparator + items[i];
+    }
+    if (items.size() > 1) {
+        text = arg(arg(translated(QT_TRANSLATE_NOOP("Words", "%1 and %2")), text), items.back());
+    }
+    return text;
 }
 
 }  // namespace model
