@@ -3,6 +3,7 @@
 
 #include "benchmarks/bare_picture.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -71,6 +72,7 @@ BarePicture::BarePicture(model::SceneState& scene, QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::OpenHandCursor);
 }
 
 void BarePicture::setSwitches(const view::PictureSwitches& switches) {
@@ -84,8 +86,33 @@ void BarePicture::paintEvent(QPaintEvent* /*event*/) {
     view::drawPicture(scene_, surface, switches_);
 }
 
+void BarePicture::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        dragFrom_ = event->position();
+        dragging_ = false;
+        setCursor(Qt::ClosedHandCursor);
+    }
+}
+
 void BarePicture::mouseMoveEvent(QMouseEvent* event) {
+    if (dragFrom_) {
+        const QPointF way = event->position() - *dragFrom_;
+        if (dragging_ || way.manhattanLength() >= QApplication::startDragDistance()) {
+            dragging_ = true;
+            dragFrom_ = event->position();
+            emit dragged(way);
+            return;
+        }
+    }
     emit pointerMoved(event->position());
+}
+
+void BarePicture::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        dragFrom_.reset();
+        dragging_ = false;
+        setCursor(Qt::OpenHandCursor);
+    }
 }
 
 }  // namespace bench

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "model/scene_state.h"
 #include "view/picture.h"
@@ -11,7 +12,8 @@
 namespace bench {
 
 // The picture of the bare-Qt window: it draws the scene's circles and centre lines with a
-// plain QPainter in every paint, straight onto the widget, and reports where the pointer is.
+// plain QPainter in every paint, straight onto the widget, and reports where the pointer is and
+// how a drag of the left button goes, with the open and the closed hand.
 class BarePicture : public QWidget {
     Q_OBJECT
 
@@ -22,16 +24,23 @@ public:
     void setSwitches(const view::PictureSwitches& switches);
 
 signals:
-    // The pointer moved to `at`, in logical pixels of the picture.
+    // The pointer moved to `at`, in logical pixels of the picture; not while dragging.
     void pointerMoved(QPointF at);
+    // The left button held and moved beyond the start-drag distance: the way since the press,
+    // then since the last move, in logical pixels.
+    void dragged(QPointF way);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     model::SceneState& scene_;
     view::PictureSwitches switches_{};
+    std::optional<QPointF> dragFrom_;
+    bool dragging_ = false;
 };
 
 }  // namespace bench

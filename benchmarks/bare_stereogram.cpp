@@ -3,6 +3,7 @@
 
 #include "benchmarks/bare_stereogram.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -36,20 +37,23 @@ constexpr double kOutlineLine = 0.006;
 constexpr double kDotRadius = 0.03;
 constexpr double kRingRadius = 0.035;
 constexpr double kInnerDotRadius = 0.016;
+constexpr double kMarkClearance = 0.006;
 constexpr double kLensLength = 0.14;
 constexpr double kLensHalfWidth = 0.035;
 constexpr double kTriangleRadius = 0.085;
+constexpr double kHexagonRadius = 0.075;
 constexpr double kSquareHalfSide = 0.055;
 constexpr double kSmallCircleRadius = 0.02;
 constexpr double kInsetLensLength = 0.08;
 constexpr double kInsetLensHalfWidth = 0.02;
 constexpr double kLabelSize = 0.075;
-constexpr double kLabelOffset = 0.045;
+constexpr double kLabelGap = 0.012;
 constexpr double kHaloRadius = 0.065;
 constexpr double kHaloLine = 0.008;
 constexpr qreal kCoverPixels = 0.5;
 constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 constexpr int kTriangleCorners = 3;
+constexpr int kHexagonCorners = 6;
 constexpr int kGap = 16;
 
 const QColor kInk(0, 0, 0);
@@ -119,6 +123,15 @@ public:
         }
     }
 
+    // The paper each mark keeps round itself.
+    void clearance(const Mark& mark) {
+        const qreal r =
+            length((mark.circle ? kRingRadius + kOutlineLine / 2 : kDotRadius) + kMarkClearance);
+        QPainterPath disc;
+        disc.addEllipse(at(mark.at), r, r);
+        painter_.fillPath(disc, kPaper);
+    }
+
     void mark(const Mark& mark) {
         const QPointF p = at(mark.at);
         if (mark.circle) {
@@ -133,14 +146,25 @@ public:
             dot.addEllipse(p, r, r);
             painter_.fillPath(dot, kInk);
         }
-        if (mark.holdsVector) {
-            QFont font = painter_.font();
-            font.setPixelSize(std::max(1, static_cast<int>(std::lround(length(kLabelSize)))));
-            painter_.setFont(font);
-            painter_.setPen(kInk);
-            painter_.drawText(p + QPointF(length(kLabelOffset), -length(kLabelOffset)),
-                              QStringLiteral("0"));
-        }
+    }
+
+    // The label "0" up and to the right of the vector's own mark, its glyph kLabelGap clear of
+    // the mark's clearance, where ours puts it when nothing is in the way.
+    void label(const Mark& mark) {
+        QFont font;
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(length(kLabelSize)))));
+        const QRectF glyph = QFontMetricsF(font).tightBoundingRect(QStringLiteral("0"));
+        const double c = std::cos(-std::numbers::pi / 4);
+        const double s = std::sin(-std::numbers::pi / 4);
+        const qreal reach = std::abs(c) * glyph.width() / 2 + std::abs(s) * glyph.height() / 2;
+        const qreal distance = length((mark.circle ? kRingRadius + kOutlineLine / 2 : kDotRadius) +
+                                      kMarkClearance + kLabelGap) +
+                               reach;
+        const QPointF centre = at(mark.at) + distance * QPointF(c, s);
+        const QPointF topLeft = centre - QPointF(glyph.width() / 2, glyph.height() / 2);
+        painter_.setFont(font);
+        painter_.setPen(kInk);
+        painter_.drawText(topLeft - glyph.topLeft(), QStringLiteral("0"));
     }
 
     void highlightedImage(const Mark& mark, bool below, const QColor& colour) {
@@ -162,11 +186,25 @@ public:
     }
 
 private:
+    // The symbols' shapes are a copy of ours (ui/stereogram/axis_symbol_shape.cpp): a baseline
+    // uses none of our drawing code, so that it measures bare Qt.
     static QPainterPath lens(double length, double halfWidth) {
         QPainterPath path;
         path.moveTo(-length / 2, 0);
         path.quadTo(0, -2 * halfWidth, length / 2, 0);
         path.quadTo(0, 2 * halfWidth, -length / 2, 0);
+        path.closeSubpath();
+        return path;
+    }
+
+    static QPainterPath polygon(int cornerCount, double radius) {
+        QPolygonF corners;
+        for (int k = 0; k < cornerCount; ++k) {
+            const double angle = 2 * std::numbers::pi * k / cornerCount;
+            corners << QPointF(radius * std::cos(angle), radius * std::sin(angle));
+        }
+        QPainterPath path;
+        path.addPolygon(corners);
         path.closeSubpath();
         return path;
     }
@@ -182,17 +220,10 @@ private:
         switch (shape) {
             case SymbolShape::Lens:
                 return lens(kLensLength, kLensHalfWidth);
-            case SymbolShape::Triangle: {
-                QPolygonF corners;
-                for (int k = 0; k < kTriangleCorners; ++k) {
-                    const double angle = 2 * std::numbers::pi * k / kTriangleCorners;
-                    corners << QPointF(kTriangleRadius * std::cos(angle),
-                                       kTriangleRadius * std::sin(angle));
-                }
-                path.addPolygon(corners);
-                path.closeSubpath();
-                return path;
-            }
+            case SymbolShape::Triangle:
+                return polygon(kTriangleCorners, kTriangleRadius);
+            case SymbolShape::Hexagon:
+                return polygon(kHexagonCorners, kHexagonRadius);
             case SymbolShape::Square:
                 path.addRect(-kSquareHalfSide, -kSquareHalfSide, 2 * kSquareHalfSide,
                              2 * kSquareHalfSide);
@@ -220,10 +251,6 @@ private:
 }  // namespace
 
 BareStereogram::BareStereogram(BareWindow& window) : QWidget(&window, Qt::Window), window_(window) {
-    const model::SceneState& scene = window.scene();
-    for (int entry = 0; entry < model::kFirstPoleEntry; ++entry) {
-        group_.push_back(*model::exactUnitMatrix(scene.OpMatrix[entry]));
-    }
     elements_ = view::stereogram::stereogramElements(group_);
     const int side = static_cast<int>(std::lround(kSideTwips * logicalDpiX() / kTwipsPerInch));
     resize(side, side);
@@ -275,10 +302,18 @@ void BareStereogram::paintEvent(QPaintEvent* /*event*/) {
         painting.symbol(elements_.centre->symbol, kInk);
     }
     for (const Mark& mark : marks_) {
+        painting.clearance(mark);
+    }
+    for (const Mark& mark : marks_) {
         painting.mark(mark);
     }
+    for (const Mark& mark : marks_) {
+        if (mark.holdsVector) {
+            painting.label(mark);
+        }
+    }
     // The group is all 48 entries, each its own operation.
-    if (!highlighted_ || *highlighted_ >= model::kFirstPoleEntry) {
+    if (!highlighted_ || *highlighted_ >= kCubicFirstPole) {
         return;
     }
     const int op = *highlighted_;

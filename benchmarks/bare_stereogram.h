@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/exact_matrix.h"
+#include "model/groups/point_group_catalogue.h"
 #include "view/stereogram/general_position.h"
 #include "view/stereogram/stereogram_elements.h"
 
@@ -38,7 +38,7 @@ private:
     void highlight(int entry);
 
     BareWindow& window_;
-    std::vector<model::ExactMatrix> group_;
+    const model::PointGroup& group_ = model::holohedry(model::cubicAxes());
     view::stereogram::StereogramElements elements_;
     model::Vec3 vector_{};
     std::vector<view::stereogram::Mark> marks_;

@@ -20,9 +20,9 @@
 #include "benchmarks/window_design.h"
 #include "model/angles.h"
 #include "model/groups/point_group_catalogue.h"
-#include "model/groups/table_entries.h"
 #include "model/operation_table.h"
 #include "model/orbit.h"
+#include "model/scene_load.h"
 #include "view/inspection.h"
 #include "view/picture.h"
 #include "view/point_readout.h"
@@ -51,6 +51,8 @@ constexpr int kZoomMinimum = -1000;
 constexpr int kZoomMaximum = 100;
 constexpr int kZoomStart = -400;
 constexpr int kZoomStep = 1;
+// As our picture turns for a drag.
+constexpr double kDragDegreesPerPixel = 0.5;
 
 // A box of the grid in cells, counted from the top-left corner.
 struct Cells {
@@ -143,7 +145,8 @@ QCheckBox* checkBox(QWidget* parent, const Cells& at, const char* caption, bool 
     return box;
 }
 
-// As ours, the thumb as long as the bar is wide, which the style would draw a few pixels long.
+// As ours, the thumb as long as the bar is wide, which the style would draw a few pixels long: a
+// copy of ui/look/zoom_bar.cpp, since a baseline uses none of our drawing code.
 class SquareThumbStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
@@ -161,8 +164,8 @@ public:
 BareWindow::BareWindow() {
     // Loaded step by step here rather than through the window's own load: the baseline shares
     // the model's table, never our window's code paths.
-    model::fillPalette(scene_);
-    model::buildOperationTable(scene_);
+    model::fillPalette(scene_, model::cubicAxes());
+    model::buildOperationTable(scene_, model::cubicAxes());
     scene_.DegToRad = model::kDegToRad;
     build();
     setFocusOrder();
@@ -245,6 +248,7 @@ void BareWindow::setFocusOrder() {
 
 void BareWindow::connectControls() {
     connect(picture, &BarePicture::pointerMoved, this, &BareWindow::showPointNear);
+    connect(picture, &BarePicture::dragged, this, &BareWindow::turnByDrag);
     for (std::size_t i = 0; i < roll.size(); ++i) {
         connect(roll[i], &QPushButton::clicked, this, [this, i] {
             view::turnView(scene_, static_cast<std::int16_t>(i));
@@ -271,7 +275,9 @@ void BareWindow::restartFromInput() {
 
 void BareWindow::chooseGroup(int index) {
     group_ = &model::pointGroups()[static_cast<std::size_t>(index)];
-    members_ = view::groupMembers(model::tableEntries(*group_, scene_));
+    // A group of the other family takes its own table, as ours does.
+    model::changeFamily(scene_, *group_->family);
+    members_ = view::groupMembers(scene_, group_->members);
     facts_ = view::orbitUnder(scene_, *group_);
     redraw();
 }
@@ -318,13 +324,19 @@ void BareWindow::showPointNear(QPointF at) {
     }
 }
 
+// Across about the vertical axis, then down about the horizontal one, with no tip meanwhile.
+void BareWindow::turnByDrag(QPointF way) {
+    QToolTip::hideText();
+    shownNear_.reset();
+    view::turnView(scene_, {view::TurnAxis::Vertical, way.x() * kDragDegreesPerPixel});
+    view::turnView(scene_, {view::TurnAxis::Horizontal, way.y() * kDragDegreesPerPixel});
+    picture->update();
+}
+
 void BareWindow::redraw() {
     shownNear_.reset();
-    auto checked = [](const QCheckBox* box) {
-        return box->isChecked() ? view::kChecked : view::kUnchecked;
-    };
-    picture->setSwitches(
-        {static_cast<std::int16_t>(zoom->value()), checked(poles), checked(lines), members_});
+    picture->setSwitches({static_cast<std::int16_t>(zoom->value()), poles->isChecked(),
+                          lines->isChecked(), members_});
 }
 
 }  // namespace bench

@@ -28,7 +28,7 @@ class BarePicture;
 // A window of plain Qt widgets with the same controls as ours, placed, captioned, styled and
 // iconed the same and showing the same first picture, but built and driven without our
 // toolkit: what our costs are measured against. It does what ours does for the pointer, the
-// roll buttons, the zoom bar and the check boxes, the way a plain Qt program would.
+// drag, the roll buttons, the zoom bar and the check boxes, the way a plain Qt program would.
 class BareWindow : public QWidget {
 public:
     BareWindow();
@@ -58,11 +58,12 @@ private:
     void connectControls();
     void restartFromInput();
     void showPointNear(QPointF at);
+    void turnByDrag(QPointF way);
     void redraw();
     void chooseGroup(int index);
 
     model::SceneState scene_;
-    const model::PointGroup* group_ = &model::fullCubeGroup();
+    const model::PointGroup* group_ = &model::holohedry(model::cubicAxes());
     view::EntrySet members_ = view::kAllEntries;
     view::OrbitUnderGroup facts_;
     // The point the boxes and the tip show, with none near the pointer as a state of its own;

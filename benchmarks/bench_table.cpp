@@ -37,10 +37,16 @@ const std::vector<EventRow> kEventRows{
     {"roll_click", "roll click", 1.0, kAbsoluteLimitUs},
     {"zoom_step", "zoom step", 1.0, kAbsoluteLimitUs},
     {"redraw", "redraw", 1.0, kAbsoluteLimitUs},
+    // A drag's moves come as often as the pointer reports; each must be drawn within a frame.
+    {"drag_turn", "drag to turn", 1.0, kFrameLimitUs},
     // A group chosen redraws within a frame; under 432 the hover and the roll hold as above.
     {"group_change", "another point group", 1.0, kFrameLimitUs},
     {"hover_another_432", "hover to another point, 432", 1.0, kAbsoluteLimitUs},
     {"roll_click_432", "roll click, 432", 1.0, kAbsoluteLimitUs},
+    // The same in hexagonal axes, whose table the window changes to.
+    {"group_change_6_mmm", "another point group, hexagonal axes", 1.0, kFrameLimitUs},
+    {"hover_another_6_mmm", "hover to another point, 6/mmm", 1.0, kAbsoluteLimitUs},
+    {"roll_click_6_mmm", "roll click, 6/mmm", 1.0, kAbsoluteLimitUs},
 };
 const std::vector<const char*> kDevicePixelRatios{"1", "1.5", "2", "3"};
 

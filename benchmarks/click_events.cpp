@@ -83,7 +83,7 @@ public:
     }
 
 private:
-    std::array<double, model::kPointCount> placedBefore_{};
+    std::array<double, model::kMostEntries> placedBefore_{};
 };
 
 class ZoomStep : public UserEvent {

@@ -13,7 +13,6 @@
 #include "benchmarks/window_design.h"
 #include "benchmarks/window_under_test.h"
 #include "model/operation_table.h"
-#include "model/orbit_facts.h"
 #include "view/inspection.h"
 #include "view/point_readout.h"
 
@@ -53,7 +52,7 @@ std::vector<PointerStop> tourOfPoints(const WindowUnderTest& window) {
     const model::SceneState& scene = window.scene();
     const double dpi = window.picture->logicalDpiX();
     std::vector<PointerStop> tour;
-    for (int i = 0; i < model::kFirstPoleEntry; ++i) {
+    for (int i = 0; i < kCubicFirstPole; ++i) {
         const QPoint at(static_cast<int>(std::lround(scene.ScreenX[i] * dpi / kTwipsPerInch)),
                         static_cast<int>(std::lround(scene.ScreenY[i] * dpi / kTwipsPerInch)));
         if (!window.picture->rect().contains(at)) {

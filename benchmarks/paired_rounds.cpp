@@ -63,8 +63,8 @@ std::optional<std::vector<double>> readMeters(const std::vector<BlockMeter>& met
 }
 
 // The events of one block, each timed from the input until its repaint is done.
-Block measureBlock(UserEvent& event, const WindowUnderTest& window, PaintWatch& watch, int count,
-                   const std::vector<BlockMeter>& meters) {
+Block measureEvents(UserEvent& event, const WindowUnderTest& window, PaintWatch& watch, int count,
+                    const std::vector<BlockMeter>& meters) {
     Block block;
     block.problem = bringToFront(window);
     if (block.problem.isEmpty()) {
@@ -116,6 +116,13 @@ Block measureBlock(UserEvent& event, const WindowUnderTest& window, PaintWatch& 
         return block;
     }
     block.problem = frontState(window, event.focusDuring(window));
+    return block;
+}
+
+Block measureBlock(UserEvent& event, const WindowUnderTest& window, PaintWatch& watch, int count,
+                   const std::vector<BlockMeter>& meters) {
+    Block block = measureEvents(event, window, watch, count, meters);
+    event.finish(window);
     return block;
 }
 

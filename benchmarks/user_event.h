@@ -32,6 +32,9 @@ public:
     virtual void perform(const WindowUnderTest& window, int k) = 0;
     // After the k-th event and its repaint: what is wrong with what the window shows, or empty.
     virtual QString check(const WindowUnderTest& window, int k) const = 0;
+    // Unmeasured, once the block is over or has failed: lets go of what the events hold, such
+    // as a mouse button, so that the next block starts free.
+    virtual void finish(const WindowUnderTest& /*window*/) {}
 };
 
 }  // namespace bench

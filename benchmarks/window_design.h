@@ -12,6 +12,8 @@
 namespace bench {
 
 inline constexpr double kTwipsPerInch = 1440;
+// In cubic axes, as the window opens, the six poles follow the 48 operations.
+inline constexpr int kCubicFirstPole = 48;
 inline constexpr double kCellTwips = 1000;
 // The picture is a square of 7 x 7 cells.
 inline constexpr double kPictureSideTwips = 7 * kCellTwips;

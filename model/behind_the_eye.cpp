@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "model/words.h"
+
 namespace model {
 
 // The same as a depth y + 50 at or below 0: that sum is exact wherever it is near 0.
@@ -12,7 +14,7 @@ bool atOrBehindTheEye(const Vec3& point) {
     return point[1] <= -kEyeDistance;
 }
 
-int pointsBehindTheEye(std::span<const Vec3> points) {
+int behindTheEyeCount(std::span<const Vec3> points) {
     int count = 0;
     for (auto at = points.begin(); at != points.end(); ++at) {
         // Plain ==, so that -0 and 0 are the same place.
@@ -24,6 +26,17 @@ int pointsBehindTheEye(std::span<const Vec3> points) {
         }
     }
     return count;
+}
+
+std::string behindTheEyeLine(int count) {
+    if (count == 0) {
+        return {};
+    }
+    if (count == 1) {
+        return translated(QT_TRANSLATE_NOOP("Words", "1 point behind the eye, not drawn"));
+    }
+    return arg(translated(QT_TRANSLATE_NOOP("Words", "%1 points behind the eye, not drawn")),
+               std::to_string(count));
 }
 
 }  // namespace model

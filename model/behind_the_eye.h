@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "model/scene_state.h"
 
@@ -18,6 +19,10 @@ bool atOrBehindTheEye(const Vec3& point);
 
 // How many different points among `points` stand at or behind the eye; equal points, which
 // share one place in the picture, count once.
-int pointsBehindTheEye(std::span<const Vec3> points);
+int behindTheEyeCount(std::span<const Vec3> points);
+
+// What the tip and the table say of them, in the user's language: "2 points behind the eye,
+// not drawn"; empty when there are none.
+std::string behindTheEyeLine(int count);
 
 }  // namespace model

@@ -17,9 +17,8 @@ struct EntryDescription {
     std::string triplet;  // the matrix as a coordinate triplet, "-z,x,y" or "x,0,0"
 };
 
-// Entries 0..47 are described as symmetry operations, 48..53 as poles, both from the matrix.
-// Throws std::out_of_range for an entry outside 0..53, std::invalid_argument for a matrix
-// that is neither.
+// The family's operations are described by the facts it worked out for them, the poles from
+// their matrices. Throws std::out_of_range for an entry outside the table.
 EntryDescription describeEntry(const SceneState& state, int entry);
 
 }  // namespace model

@@ -3,12 +3,15 @@
 
 #include "model/exact_matrix.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace model {
 namespace {
 
-constexpr double kLargestUnitElement = 1;
+// Far beyond any element of an operation or a pole, and safely inside an int.
+constexpr double kLargestWholeElement = 1 << 16;
 
 int at(const ExactMatrix& m, int r, int c) {
     return m[kDimensions * r + c];
@@ -16,11 +19,11 @@ int at(const ExactMatrix& m, int r, int c) {
 
 }  // namespace
 
-std::optional<ExactMatrix> exactUnitMatrix(const Matrix& m) {
+std::optional<ExactMatrix> wholeMatrix(const Matrix& m) {
     ExactMatrix exact{};
     for (int j = 0; j < kMatrixElements; ++j) {
         const double v = m[j];
-        if (!(std::abs(v) <= kLargestUnitElement) || std::nearbyint(v) != v) {
+        if (!(std::abs(v) <= kLargestWholeElement) || std::nearbyint(v) != v) {
             return std::nullopt;
         }
         exact[j] = static_cast<int>(v);
@@ -28,16 +31,22 @@ std::optional<ExactMatrix> exactUnitMatrix(const Matrix& m) {
     return exact;
 }
 
+Matrix realMatrix(const ExactMatrix& m) {
+    Matrix real{};
+    std::copy(m.begin(), m.end(), real.begin());
+    return real;
+}
+
 ExactMatrix multiply(const ExactMatrix& a, const ExactMatrix& b) {
-    ExactMatrix product{};
+    ExactMatrix result{};
     for (int r = 0; r < kDimensions; ++r) {
         for (int c = 0; c < kDimensions; ++c) {
             for (int k = 0; k < kDimensions; ++k) {
-                product[kDimensions * r + c] += at(a, r, k) * at(b, k, c);
+                result[kDimensions * r + c] += at(a, r, k) * at(b, k, c);
             }
         }
     }
-    return product;
+    return result;
 }
 
 ExactMatrix add(const ExactMatrix& a, const ExactMatrix& b) {
@@ -66,16 +75,6 @@ ExactMatrix transpose(const ExactMatrix& m) {
     return t;
 }
 
-ExactVec apply(const ExactMatrix& m, const ExactVec& v) {
-    ExactVec image{};
-    for (int r = 0; r < kDimensions; ++r) {
-        for (int c = 0; c < kDimensions; ++c) {
-            image[r] += at(m, r, c) * v[c];
-        }
-    }
-    return image;
-}
-
 int determinant(const ExactMatrix& m) {
     const ExactVec row0{at(m, 0, 0), at(m, 0, 1), at(m, 0, 2)};
     const ExactVec row1{at(m, 1, 0), at(m, 1, 1), at(m, 1, 2)};
@@ -99,6 +98,10 @@ ExactVec cross(const ExactVec& a, const ExactVec& b) {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 
+ExactVec negated(const ExactVec& v) {
+    return {-v[0], -v[1], -v[2]};
+}
+
 bool isZero(const ExactVec& v) {
     return v == ExactVec{};
 }
@@ -107,6 +110,20 @@ ExactVec unitVector(int i) {
     ExactVec e{};
     e[i] = 1;
     return e;
+}
+
+ExactVec coprime(ExactVec v) {
+    const int divisor = std::gcd(std::gcd(v[0], v[1]), v[2]);
+    if (divisor != 0) {
+        for (int& c : v) {
+            c /= divisor;
+        }
+    }
+    return v;
+}
+
+bool sameLine(const ExactVec& a, const ExactVec& b) {
+    return !isZero(a) && !isZero(b) && isZero(cross(a, b));
 }
 
 }  // namespace model

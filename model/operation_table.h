@@ -3,27 +3,28 @@
 
 #pragma once
 
-#include <cstdint>
-
+#include "model/family/family.h"
 #include "model/scene_state.h"
 
 namespace model {
 
-inline constexpr int kSignBlocks = 8;
-inline constexpr int kPermutations = 6;
-inline constexpr int kFirstPoleEntry = kSignBlocks * kPermutations;  // 48
 inline constexpr int kPoleEntries = 6;
-inline constexpr int kPoleColourRow = 8;
 
-// Fills all nine rows of the palette: one colour per sign block, white for the poles.
-void fillPalette(SceneState& state);
+// Fills the palette with the family's colours, the poles' white last, and clears the rows it
+// does not use.
+void fillPalette(SceneState& state, const Family& family);
 
-// Builds the 54 matrices and their colours from the palette: entry 6i + f is sign block i
-// times permutation f, entries 48..53 the pole matrices. Needs the palette filled.
-void buildOperationTable(SceneState& state);
+// Builds the table from the palette: the family's operations in its order, then the six pole
+// matrices, each keeping one coordinate with either sign; every other entry is cleared. Needs
+// the palette filled for the same family.
+void buildOperationTable(SceneState& state, const Family& family);
 
-// Sets entry outI to entry sndI times entry fstI. The whole product is formed before anything
-// is written, so outI may be one of the factors.
-void multiplyEntries(SceneState& state, std::int16_t outI, std::int16_t sndI, std::int16_t fstI);
+// How many entries of the table are in use, and the first of the poles, which follow the
+// family's operations: 54 and 48 in cubic axes.
+int entryCount(const SceneState& state);
+int firstPoleEntry(const SceneState& state);
+
+// Whether the entry is one of the family's operations, not a pole or past the table.
+bool isOperationEntry(const SceneState& state, int entry);
 
 }  // namespace model

@@ -3,19 +3,26 @@
 
 #include "model/orbit.h"
 
+#include "model/exact_matrix.h"
+#include "model/family/family.h"
+#include "model/operation_table.h"
+
 namespace model {
 
 Vec3 applyMatrix(const Matrix& m, const Vec3& v) {
-    Vec3 image{};
-    for (int j = 0; j < kDimensions; ++j) {
-        image[j] = (m[3 * j] * v[0] + m[3 * j + 1] * v[1]) + m[3 * j + 2] * v[2];
-    }
-    return image;
+    return product(m, v);
+}
+
+Vec3 entryImage(const SceneState& state, int entry) {
+    return applyMatrix(state.OpMatrix[entry], state.InVec);
 }
 
 void computeOrbit(SceneState& state) {
-    for (int p = 0; p < kPointCount; ++p) {
-        state.OrbitPoint[p] = applyMatrix(state.OpMatrix[p], state.InVec);
+    const int count = entryCount(state);
+    const Family* family = state.OperationFamily;
+    for (int p = 0; p < kMostEntries; ++p) {
+        const Vec3 image = p < count ? entryImage(state, p) : Vec3{};
+        state.OrbitPoint[p] = family != nullptr ? family->cartesian(image) : image;
     }
 }
 

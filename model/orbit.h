@@ -7,11 +7,15 @@
 
 namespace model {
 
-// The image of v under m; each coordinate summed as (m[3j] v0 + m[3j+1] v1) + m[3j+2] v2.
+// The image of v under m, in the axes of both; each coordinate summed as
+// (m[3j] v0 + m[3j+1] v1) + m[3j+2] v2.
 Vec3 applyMatrix(const Matrix& m, const Vec3& v);
 
-// Replaces all 54 image points with the table's matrices applied to the input vector,
-// which also discards any turn of the view.
+// The image of the input vector under an entry, in the family's axes: what the image boxes show.
+Vec3 entryImage(const SceneState& state, int entry);
+
+// Replaces every image point with the table's matrices applied to the input vector, as a
+// Cartesian point, which also discards any turn of the view.
 void computeOrbit(SceneState& state);
 
 }  // namespace model

@@ -3,12 +3,13 @@
 
 #include "model/pole_projection.h"
 
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
 #include "model/exact_matrix.h"
 #include "model/notation.h"
-#include "model/translation.h"
+#include "model/words.h"
 
 namespace model {
 namespace {
@@ -25,10 +26,10 @@ bool onlyNonZeroAt(const ExactMatrix& m, int element) {
 }  // namespace
 
 PoleProjection describePole(const Matrix& p) {
-    const std::optional<ExactMatrix> exact = exactUnitMatrix(p);
+    const std::optional<ExactMatrix> exact = wholeMatrix(p);
     for (int i = 0; exact && i < kDimensions; ++i) {
         const int diagonal = (kDimensions + 1) * i;
-        if (onlyNonZeroAt(*exact, diagonal)) {
+        if (onlyNonZeroAt(*exact, diagonal) && std::abs((*exact)[diagonal]) == 1) {
             PoleProjection pole;
             pole.axis = i;
             pole.sign = (*exact)[diagonal];

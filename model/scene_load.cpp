@@ -9,18 +9,27 @@
 
 namespace model {
 
-void loadScene(SceneState& state, const std::function<void()>& layOut) {
+void loadScene(SceneState& state, const std::function<void()>& layOut, const Family& family) {
     state.DegToRad = kDegToRad;
-    fillPalette(state);
+    fillPalette(state, family);
     if (layOut) {
         layOut();
     }
-    buildOperationTable(state);
+    buildOperationTable(state, family);
 }
 
-SceneState sceneWithOrbit(const Vec3& input) {
+void changeFamily(SceneState& state, const Family& family) {
+    if (state.OperationFamily == &family) {
+        return;
+    }
+    fillPalette(state, family);
+    buildOperationTable(state, family);
+    computeOrbit(state);
+}
+
+SceneState sceneWithOrbit(const Vec3& input, const Family& family) {
     SceneState state;
-    loadScene(state);
+    loadScene(state, {}, family);
     state.InVec = input;
     computeOrbit(state);
     return state;

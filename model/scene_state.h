@@ -12,10 +12,15 @@ class TextControl;
 
 namespace model {
 
-inline constexpr int kPointCount = 54;
+class Family;
+
+// The table holds the operations of one family and the six poles after them: 54 entries for
+// the cubic family's 48, the most any family has, and 30 for the hexagonal one's 24.
+inline constexpr int kMostEntries = 54;
 inline constexpr int kMatrixElements = 9;
 inline constexpr int kDimensions = 3;
-inline constexpr int kPaletteRows = 9;
+// The cubic family's eight sign blocks and white, or the hexagonal one's twelve hues and white.
+inline constexpr int kMostPaletteRows = 13;
 
 // A 3 x 3 matrix by rows: element 3r + c is row r, column c.
 using Matrix = std::array<double, kMatrixElements>;
@@ -28,21 +33,25 @@ inline constexpr std::int16_t kFlagSet = -1;
 inline constexpr std::int16_t kFlagClear = 0;
 
 // The window's whole working state, in the order the window keeps it. Every array has its
-// final size from creation; nothing is ever resized.
+// final size from creation; nothing is ever resized. The table's matrices are in the family's
+// own axes, as are the input vector and the boxes; the image points are Cartesian, for the
+// picture and its turns.
 struct SceneState {
     std::int16_t InitPending = kFlagClear;
-    std::array<Matrix, kPointCount> OpMatrix{};
+    std::array<Matrix, kMostEntries> OpMatrix{};
     Vec3 InVec{};
-    std::array<Vec3, kPointCount> OrbitPoint{};
-    std::array<double, kPointCount> ScreenX{};
-    std::array<double, kPointCount> ScreenY{};
-    std::array<Rgb, kPointCount> PointColor{};
-    std::array<PaletteRow, kPaletteRows> Palette{};
+    std::array<Vec3, kMostEntries> OrbitPoint{};
+    std::array<double, kMostEntries> ScreenX{};
+    std::array<double, kMostEntries> ScreenY{};
+    std::array<Rgb, kMostEntries> PointColor{};
+    std::array<PaletteRow, kMostPaletteRows> Palette{};
     std::int16_t UnitH = 0;
     std::int16_t UnitW = 0;
     // Not owned; the layout step styles the control it refers to.
     ui::TextControl* TuneTarget = nullptr;
     double DegToRad = 0;
+    // Whose operations the table holds; none until the table is built.
+    const Family* OperationFamily = nullptr;
 };
 
 }  // namespace model

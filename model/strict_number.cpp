@@ -8,7 +8,7 @@
 
 #include "model/lenient_number.h"
 #include "model/number_text.h"
-#include "model/translation.h"
+#include "model/words.h"
 
 namespace model {
 namespace {

@@ -7,8 +7,8 @@
 BUILD_PACKAGES=(cmake g++ make ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools)
 # What the tests need beyond a plain build: pdftoppm reads a written PDF back, lintian checks
 # the Debian package and reuse the licence of every file; weston and Qt's Wayland platform run
-# the window on a Wayland compositor.
-TEST_PACKAGES=(poppler-utils lintian reuse weston qt6-wayland)
+# the window on a Wayland compositor; spglib tells the point groups' types as an oracle.
+TEST_PACKAGES=(poppler-utils lintian reuse weston qt6-wayland libsymspg-dev)
 # What the fuzz target needs: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev)
 

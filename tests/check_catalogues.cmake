@@ -2,10 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when the sources hold a text that a catalogue of translations/ lacks, or a catalogue
 # holds a text without its translation. Run as cmake -P with LUPDATE, CATALOGUES (a list),
-# SOURCES (a list of files), OPTIONS (lupdate's) and WORK (a scratch folder).
+# SOURCES (a list of files), OPTIONS (lupdate's), INCLUDES (the folders lupdate finds our includes
+# in, so that it gives each text the context tr() looks it up in) and WORK (a scratch folder).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 list(JOIN SOURCES "\n" source_list)
+set(include_options "")
+foreach(folder IN LISTS INCLUDES)
+    list(APPEND include_options "-I" "${folder}")
+endforeach()
 file(WRITE "${WORK}/sources.lst" "${source_list}\n")
 set(failures "")
 foreach(catalogue IN LISTS CATALOGUES)
@@ -16,7 +21,8 @@ foreach(catalogue IN LISTS CATALOGUES)
     endif()
     # lupdate on a copy: the committed catalogue stays as it is.
     configure_file("${catalogue}" "${WORK}/${name}" COPYONLY)
-    execute_process(COMMAND "${LUPDATE}" ${OPTIONS} "@${WORK}/sources.lst" -ts "${WORK}/${name}"
+    execute_process(COMMAND "${LUPDATE}" ${OPTIONS} ${include_options} "@${WORK}/sources.lst"
+                            -ts "${WORK}/${name}"
                     OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
     if(NOT result EQUAL 0)
         string(APPEND failures "lupdate failed on ${name}: ${errors}\n")

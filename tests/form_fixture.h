@@ -3,15 +3,17 @@
 
 #pragma once
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 
+#include "ui/toolkit/twips.h"
 #include "ui/window/form1.h"
 
 // Opens the window as the program's entry does and waits until it shows its first picture.
 inline bool openAndWaitForFirstPicture(ui::Form1& form) {
     form.open();
-    return QTest::qWaitForWindowExposed(form.window.widget()) &&
+    return QTest::qWaitForWindowExposed(form.window().widget()) &&
            QTest::qWaitFor([&form] { return form.sceneState().InitPending == 0; });
 }
 
@@ -23,8 +25,39 @@ inline void typeInto(ui::TextBox& box, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
+// Picks the point group of that name from the chooser's list; false if the list has none.
+inline bool chooseGroup(ui::Form1& form, const QString& name) {
+    QComboBox* box = form.PointGroupCMB().widget();
+    static_cast<void>(form.PointGroupCMB().count());  // its list is made when first used
+    const int index = box->findText(name);
+    if (index < 0) {
+        return false;
+    }
+    box->setCurrentIndex(index);
+    return true;
+}
+
 // Keyboard shortcuts reach a window only while it is active.
 inline bool activate(ui::Form1& form) {
-    form.window.widget()->activateWindow();
-    return QTest::qWaitForWindowActive(form.window.widget());
+    form.window().widget()->activateWindow();
+    return QTest::qWaitForWindowActive(form.window().widget());
+}
+
+// Where a point of the last picture lies on the surface, in its pixels.
+inline QPoint pixelOf(const ui::Form1& form, int entry) {
+    const model::SceneState& scene = form.sceneState();
+    return {qRound(ui::twipsToPixels(scene.ScreenX[entry])),
+            qRound(ui::twipsToPixels(scene.ScreenY[entry]))};
+}
+
+// The texts an inspection shows: the nine of the matrix row by row, then the three of the image.
+inline QStringList inspectionBoxes(const ui::Form1& form) {
+    QStringList texts;
+    for (std::size_t j = 0; j < form.EM().size(); ++j) {
+        texts << QString::fromStdString(form.EM()[j].text());
+    }
+    for (std::size_t j = 0; j < form.DushXYZ().size(); ++j) {
+        texts << QString::fromStdString(form.DushXYZ()[j].text());
+    }
+    return texts;
 }

@@ -5,13 +5,19 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <deque>
+#include <map>
+
 #include "model/exact_matrix.h"
+#include "model/groups/axis_content.h"
+#include "model/groups/point_group.h"
 
 // Stand-ins for the named point groups: each the closure of a few generators, identity first.
 namespace fixture {
@@ -48,7 +54,7 @@ struct Generators {
 };
 
 // "2/m" has its axis along y and "-3" along [111]; the others stand as the cube's axes have them.
-inline std::vector<ExactMatrix> pointGroup(std::string_view name) {
+inline std::vector<ExactMatrix> generated(std::string_view name) {
     const std::array<Generators, 15> groups{{
         {"1", {}},
         {"-1", {kInversion}},
@@ -72,6 +78,48 @@ inline std::vector<ExactMatrix> pointGroup(std::string_view name) {
         throw std::invalid_argument("no fixture group " + std::string(name));
     }
     return closure(found->generators);
+}
+
+// The group of these operations of cubic axes, with its members in the family's order; kept for
+// the test's whole run, as the catalogue's groups are.
+inline const model::PointGroup& groupOf(std::span<const ExactMatrix> operations,
+                                        std::string name = "test") {
+    static std::deque<model::PointGroup> made;
+    const model::Family& family = model::cubicAxes();
+    model::PointGroup g;
+    g.name = std::move(name);
+    g.family = &family;
+    for (const ExactMatrix& w : operations) {
+        const std::optional<int> index = family.indexOf(w);
+        if (!index) {
+            throw std::invalid_argument("an operation of no family");
+        }
+        g.mask |= model::operationBit(*index);
+    }
+    g.members = model::operationIndices(g.mask);
+    g.type = model::pointGroupType(model::factsOf(family, g.mask));
+    return made.emplace_back(std::move(g));
+}
+
+// The group's operations in the order of its members.
+inline std::vector<ExactMatrix> operationsOf(const model::PointGroup& g) {
+    std::vector<ExactMatrix> operations;
+    for (int k = 0; k < g.order(); ++k) {
+        operations.push_back(g.operation(k));
+    }
+    return operations;
+}
+
+// The fixture group of that name.
+inline const model::PointGroup& pointGroup(std::string_view name) {
+    static std::map<std::string, const model::PointGroup*, std::less<>> known;
+    const auto found = known.find(name);
+    if (found != known.end()) {
+        return *found->second;
+    }
+    const model::PointGroup& g = groupOf(generated(name), std::string(name));
+    known.emplace(std::string(name), &g);
+    return g;
 }
 
 // The image of v under m, worked out apart from the code under test.

@@ -19,28 +19,18 @@
 #include "model/operation_table.h"
 #include "model/scene_state.h"
 #include "paint_count.h"
+#include "scene_fixture.h"
 #include "ui/stereogram/stereogram_frame.h"
 #include "ui/stereogram/stereogram_group.h"
 
 namespace fixture {
 
-// A group as the main window hands one over: each operation with the table's entry that is it
-// and that entry's colour.
-inline ui::StereogramGroup groupFromTable(const model::SceneState& table, std::string name,
-                                          std::span<const model::ExactMatrix> operations) {
-    ui::StereogramGroup group{std::move(name), {}, {}, {}};
-    for (const model::ExactMatrix& op : operations) {
-        int entry = 0;
-        while (entry < model::kFirstPoleEntry &&
-               model::exactUnitMatrix(table.OpMatrix[entry]) != op) {
-            ++entry;
-        }
-        if (entry == model::kFirstPoleEntry) {
-            throw std::invalid_argument("an operation the table has not");
-        }
+// A group as the main window hands one over: with the colour of each member's entry.
+inline ui::StereogramGroup groupFromTable(const model::SceneState& table,
+                                          const model::PointGroup& pointGroup) {
+    ui::StereogramGroup group{&pointGroup, {}};
+    for (const int entry : pointGroup.members) {
         const model::Rgb& rgb = table.PointColor[entry];
-        group.operations.push_back(op);
-        group.entries.push_back(entry);
         group.colours.push_back(model::colourValue(
             static_cast<int>(rgb[0]), static_cast<int>(rgb[1]), static_cast<int>(rgb[2])));
     }

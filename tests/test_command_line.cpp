@@ -8,6 +8,7 @@
 #include "run_program.h"
 #include "stereogram_fixture.h"
 #include "ui/command_line/command_line.h"
+#include "ui/command_line/refusal_text.h"
 
 Q_DECLARE_METATYPE(ui::StartOptions)
 
@@ -106,10 +107,15 @@ private slots:
 
         ui::StartOptions table = withVector("1", "1", "0");
         table.table = true;
-        table.zoom = -5;
-        table.turns = "LR";
-        QTest::newRow("table with the window's options")
-            << QStringList{"--table", "--zoom", "-5", "--turn", "LR", "1", "1", "0"} << table;
+        table.poles = true;
+        table.group = "432";
+        QTest::newRow("table with the options it uses")
+            << QStringList{"--table", "--poles", "--group", "432", "1", "1", "0"} << table;
+        ui::StartOptions positions;
+        positions.positions = true;
+        positions.group = "m-3m";
+        QTest::newRow("positions of a group")
+            << QStringList{"--positions", "--group=m-3m"} << positions;
     }
 
     void readsAcceptedLines() {
@@ -142,6 +148,8 @@ private slots:
         QCOMPARE(options.stereogram, expected.stereogram);
         QCOMPARE(options.noElements, expected.noElements);
         QCOMPARE(options.colour, expected.colour);
+        QCOMPARE(options.positions, expected.positions);
+        QCOMPARE(options.group, expected.group);
     }
 
     // What the program prints and its exit code, for accepted and refused command lines. It runs
@@ -166,6 +174,9 @@ private slots:
             << QStringList{"--zoom", "-400", "--poles", "--no-lines", "--turn",
                            "RRUU",   "3",    "0",       "1"}
             << 1 << QString(kNoDisplayLine);
+        QTest::newRow("accepted: the window with its stereogram's look")
+            << QStringList{"--stereogram", "--colour", "--no-elements", "--group", "432"} << 1
+            << QString(kNoDisplayLine);
 
         QTest::newRow("table, no display needed")
             << QStringList{"--table", "1", "1", "0"} << 0
@@ -180,13 +191,11 @@ private slots:
             << QStringList{"--group", "4/mmm", "--table", "1", "1", "0"} << 0
             << QString("# orbit of (1, 1, 0) under 4/mmm: 4 distinct points, site symmetry m.2m");
         QTest::newRow("groups, no display needed")
-            << QStringList{"--groups"} << 0 << QString("name\ttype\torder\torientation");
+            << QStringList{"--groups"} << 0
+            << QString("name\ttype\torder\torientation\taxes\tschoenflies");
         QTest::newRow("positions of m-3m when no group is given")
             << QStringList{"--positions"} << 0
             << QString("multiplicity\tsite symmetry\tcoordinates");
-        QTest::newRow("table, the turns left out")
-            << QStringList{"--turn", "RRUU", "--table"} << 0
-            << QString("# orbit of (2, 5, 1): 48 distinct points, site symmetry 1");
 
         const auto refused = [](const char* name, const QStringList& arguments,
                                 const char* problem) {
@@ -221,10 +230,6 @@ private slots:
                 "--scale takes a number above 0 and up to 16, not 'nan'");
         refused("scale beyond memory", {"--export", "a.png", "--scale", "17"},
                 "--scale takes a number above 0 and up to 16, not '17'");
-        refused("scale without an export", {"--scale", "2"},
-                "--scale applies only to a PNG export (--export FILE.png)");
-        refused("scale with an SVG export", {"--export", "a.svg", "--scale", "2"},
-                "--scale applies only to a PNG export (--export FILE.png)");
         refused("export to another format", {"--export", "a.jpg"},
                 "--export writes a .png, .svg or .pdf file, not 'a.jpg'");
         refused("export without an extension", {"--export", "png"},
@@ -235,24 +240,91 @@ private slots:
                 "--export needs a name before the extension, not 'out/.SVG'");
         refused("zoom to fit misspelt", {"--zoom", "Fit"},
                 "--zoom takes a whole number from -1000 to 100 or 'fit', not 'Fit'");
-        refused("table and export", {"--table", "--export", "a.png"},
-                "--table and --export cannot be used together");
         refused("value for a switch", {"--poles=1"}, "unexpected value after '--poles'");
         refused("another view", {"--view", "side", "--export", "a.png"},
                 "--view takes perspective or stereogram, not 'side'");
-        refused("view without an export", {"--view", "stereogram"},
-                "--view applies only to an export (--export FILE)");
+
+        // The one rule: the outputs exclude each other, an option the chosen output does not
+        // use is refused naming both, and an option given twice is refused naming it.
+        refused("a group twice", {"--group", "4/mmm", "--group", "432"}, "--group is given twice");
+        refused("an export twice", {"--export", "a.png", "--export", "b.png"},
+                "--export is given twice");
+        refused("a switch twice", {"--poles", "1", "1", "0", "--poles"}, "--poles is given twice");
+        refused("the zoom twice, once with one dash", {"-zoom", "1", "--zoom=2"},
+                "--zoom is given twice");
+        refused("positions and table", {"--positions", "--table"},
+                "--positions and --table cannot be used together");
+        refused("table and export", {"--table", "--export", "a.png"},
+                "--table and --export cannot be used together");
+        refused("groups and export", {"--groups", "--export", "y.png"},
+                "--groups and --export cannot be used together");
+        refused("three outputs, the first two named", {"--groups", "--positions", "--table"},
+                "--groups and --positions cannot be used together");
+        refused("positions of a vector", {"--positions", "1", "1", "1"},
+                "--positions does not use the vector X Y Z");
+        refused("the list of groups under a group", {"--groups", "--group", "432"},
+                "--groups does not use --group");
+        refused("positions at a scale", {"--scale", "2", "--positions"},
+                "--positions does not use --scale");
+        refused("the table turned", {"--turn", "RRUU", "--table"}, "--table does not use --turn");
+        refused("the table zoomed", {"--table", "--zoom", "-5"}, "--table does not use --zoom");
+        refused("the table with the axes", {"--table", "--axes"}, "--table does not use --axes");
+        refused("the table with its stereogram", {"--table", "--stereogram"},
+                "--table does not use --stereogram");
+        refused("the stereogram's export turned",
+                {"--view", "stereogram", "--export", "s.png", "--turn", "R"},
+                "--view stereogram does not use --turn");
+        refused("the stereogram's export zoomed",
+                {"--view", "stereogram", "--zoom", "fit", "--export", "s.png"},
+                "--view stereogram does not use --zoom");
+        refused("the stereogram's export with the poles",
+                {"--poles", "--view", "stereogram", "--export", "s.svg"},
+                "--view stereogram does not use --poles");
+        refused("the stereogram's export without lines",
+                {"--view", "stereogram", "--export", "s.pdf", "--no-lines"},
+                "--view stereogram does not use --no-lines");
+        refused("the stereogram's export with the axes",
+                {"--view", "stereogram", "--export", "s.pdf", "--axes"},
+                "--view stereogram does not use --axes");
+        refused("the window at a scale", {"--scale", "2"}, "the window does not use --scale");
+        refused("an SVG export at a scale", {"--export", "a.svg", "--scale", "2"},
+                "--export FILE.svg does not use --scale");
+        refused("the window's view", {"--view", "stereogram"}, "the window does not use --view");
         refused("the stereogram's window and an export", {"--stereogram", "--export", "a.png"},
-                "--stereogram opens a window, which --export and --table do not; write the "
-                "stereogram with --view stereogram");
+                "--export does not use --stereogram");
         refused("the stereogram's look without it", {"--no-elements"},
-                "--no-elements applies only to the stereogram (--stereogram or --view stereogram)");
+                "the window without --stereogram does not use --no-elements");
         refused("the stereogram's colour with the picture's export",
-                {"--colour", "--export", "a.png"},
-                "--colour applies only to the stereogram (--stereogram or --view stereogram)");
-        refused("an unknown group", {"--group", "43", "--table"}, "no point group is named '43'");
+                {"--colour", "--export", "a.png"}, "--export does not use --colour");
+
+        // A refused name is echoed to at most 40 characters, with a near known name offered.
+        const QString longText(100000, 'x');
+        const QString cut = QString(ui::kEchoLimit - 1, 'x') + QChar(0x2026);
+        refused("an unknown group", {"--group", "43", "--table"},
+                "no point group is named '43'; did you mean 432?");
         refused("a group's name in another case", {"--group", "M-3M"},
-                "no point group is named 'M-3M'");
+                "no point group is named 'M-3M'; did you mean m-3m?");
+        refused("a group's name without its slash", {"--group", "4mmm"},
+                "no point group is named '4mmm'; did you mean 4/mmm?");
+        refused("a group's name near none", {"--group", "hexagonal"},
+                "no point group is named 'hexagonal'");
+        refused("an option misspelt", {"--pole"}, "unknown option '--pole'; did you mean --poles?");
+        refused("an option spelt the American way", {"-color"},
+                "unknown option '-color'; did you mean --colour?");
+        refused("a view in capitals", {"--view", "Stereogram", "--export", "a.png"},
+                "--view takes perspective or stereogram, not 'Stereogram'; did you mean "
+                "stereogram?");
+        QTest::newRow("a long unknown option")
+            << QStringList{"--" + longText} << ui::kUsageExitCode
+            << "tessivane: unknown option '--" + cut.mid(2) + "'";
+        QTest::newRow("a long group name") << QStringList{"--group", longText} << ui::kUsageExitCode
+                                           << "tessivane: no point group is named '" + cut + "'";
+        QTest::newRow("a long coordinate")
+            << QStringList{"1", "2", longText} << ui::kUsageExitCode
+            << "tessivane: '" + cut + "' is not a number (the boxes would read 0)";
+        QTest::newRow("a long file")
+            << QStringList{"--export", longText} << ui::kUsageExitCode
+            << "tessivane: --export writes a .png, .svg or .pdf file, not '" + cut + "'";
 
         // A coordinate is exactly a number or a fraction; a script never gets a silent 0.
         refused("a comma for the point", {"0,25", "0", "0"},
@@ -361,9 +433,9 @@ private slots:
     // reads them.
     void groupOutputsOfTheProgram() {
         const QStringList groups = runProgram({"--groups"}).out.split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(groups.size(), 1 + 33);
+        QCOMPARE(groups.size(), 1 + 33 + 32);
         QCOMPARE(groups[1].section('\t', 0, 2), QString("m-3m\tm-3m\t48"));
-        QCOMPARE(groups.last().section('\t', 0, 2), QString("1\t1\t1"));
+        QCOMPARE(groups.last().section('\t', 0, 2), QString("1:H\t1\t1"));
         const ProgramRun positions = runProgram({"--group", "4/mmm", "--positions"});
         QCOMPARE(positions.out,
                  QString("multiplicity\tsite symmetry\tcoordinates\n16\t1\tx,y,z\n8\t..m\tx,x,z\n"
@@ -391,9 +463,10 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("comment");
         QTest::newRow("the poles hidden")
-            << QStringList{"--table", "2", "100", "1"} << "# 8 points behind the eye";
+            << QStringList{"--table", "2", "100", "1"} << "# 8 points behind the eye, not drawn";
         QTest::newRow("the poles shown, one more behind the eye")
-            << QStringList{"--table", "--poles", "2", "100", "1"} << "# 9 points behind the eye";
+            << QStringList{"--table", "--poles", "2", "100", "1"}
+            << "# 9 points behind the eye, not drawn";
     }
 
     // The table's count of the points behind the eye follows --poles, as the picture does.

@@ -43,9 +43,9 @@ private slots:
         const model::SceneState unturned = state;
         for (int n = 0; n < kPressesPerButton; ++n) {
             for (int index : buttons) {
-                qobject_cast<QAbstractButton*>(form.RollBTN[index].widget())->click();
+                qobject_cast<QAbstractButton*>(form.RollBTN()[index].widget())->click();
             }
-            for (int p = 0; p < model::kPointCount; ++p) {
+            for (int p = 0; p < model::kMostEntries; ++p) {
                 const model::Vec3& point = state.OrbitPoint[p];
                 const double start = length(unturned.OrbitPoint[p]);
                 const bool finite = std::isfinite(point[0]) && std::isfinite(point[1]) &&
@@ -63,7 +63,7 @@ private slots:
             }
         }
         QVERIFY(state.OrbitPoint != unturned.OrbitPoint);
-        qobject_cast<QAbstractButton*>(form.XYZreflexBTN.widget())->click();
+        qobject_cast<QAbstractButton*>(form.XYZreflexBTN().widget())->click();
         QCOMPARE(state.OrbitPoint, unturned.OrbitPoint);
         QCOMPARE(state.ScreenX, unturned.ScreenX);
         QCOMPARE(state.ScreenY, unturned.ScreenY);

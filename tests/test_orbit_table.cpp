@@ -34,23 +34,23 @@ private slots:
         QTest::newRow("a general vector, fractions shown as the boxes show them")
             << model::Vec3{2.5, -5, 1e20} << false
             << QStringList{"# orbit of (2.5, -5, 1E+20): 48 distinct points, site symmetry 1",
-                           "# 8 points behind the eye"};
+                           "# 8 points behind the eye, not drawn"};
         QTest::newRow("eight operations onto one point behind the eye")
             << model::Vec3{100, 0, 0} << false
             << QStringList{"# orbit of (100, 0, 0): 6 distinct points, site symmetry 4m.m",
-                           "# 1 point behind the eye"};
+                           "# 1 point behind the eye, not drawn"};
         QTest::newRow("the pole behind the eye counted with the poles")
             << model::Vec3{2, 100, 1} << true
             << QStringList{"# orbit of (2, 100, 1): 48 distinct points, site symmetry 1",
-                           "# 9 points behind the eye"};
+                           "# 9 points behind the eye, not drawn"};
         QTest::newRow("the pole behind the eye left out without them")
             << model::Vec3{2, 100, 1} << false
             << QStringList{"# orbit of (2, 100, 1): 48 distinct points, site symmetry 1",
-                           "# 8 points behind the eye"};
+                           "# 8 points behind the eye, not drawn"};
         QTest::newRow("at the eye's depth is behind it")
             << model::Vec3{50, 1, 0} << false
             << QStringList{"# orbit of (50, 1, 0): 24 distinct points, site symmetry m..",
-                           "# 4 points behind the eye"};
+                           "# 4 points behind the eye, not drawn"};
         QTest::newRow("the origin, one point")
             << model::Vec3{0, 0, 0} << false
             << QStringList{"# orbit of (0, 0, 0): 1 distinct point, site symmetry m-3m"};
@@ -63,12 +63,12 @@ private slots:
         const QStringList table = lines(input, polesDrawn);
         const auto headerAt = comments.size();
         // The last line ends the table.
-        QCOMPARE(table.size(), headerAt + 1 + model::kPointCount + 1);
+        QCOMPARE(table.size(), headerAt + 1 + model::kMostEntries + 1);
         QCOMPARE(table.mid(0, headerAt), comments);
         QCOMPARE(table[headerAt],
                  QString("entry\tmatrix\tsymbol\tseitz\tx\ty\tz\tcolour\tsame_as"));
         QCOMPARE(table.last(), QString());
-        for (int entry = 0; entry < model::kPointCount; ++entry) {
+        for (int entry = 0; entry < model::kMostEntries; ++entry) {
             const QStringList fields = table[headerAt + 1 + entry].split('\t');
             QCOMPARE(fields.size(), kColumns);
             QCOMPARE(fields[0], QString::number(entry));

@@ -6,12 +6,10 @@
 #include <set>
 #include <stdexcept>
 
-#include "model/groups/cube_operations.h"
 #include "model/groups/orientation_words.h"
 #include "model/groups/point_group_catalogue.h"
 #include "model/groups/symmetry_frame.h"
-#include "model/symmetry_element.h"
-#include "model/translation.h"
+#include "model/words.h"
 
 using model::ExactVec;
 
@@ -24,10 +22,12 @@ QString text(const std::string& s) {
 }
 
 bool hasElementAlong(const model::PointGroup& g, const std::string& type, const ExactVec& axis) {
-    return std::any_of(g.operations.begin(), g.operations.end(), [&](const model::ExactMatrix& w) {
-        const model::SymmetryElement e = model::describeOperation(model::realMatrix(w));
-        return e.type == type && model::sameLine(e.axis, axis);
-    });
+    for (int k = 0; k < g.order(); ++k) {
+        if (g.facts(k).type == type && model::sameLine(g.facts(k).axis, axis)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string marked(const char* /*scope*/, const char* source) {
@@ -53,27 +53,36 @@ private slots:
 
     void unknownNameIsRefusedByName() {
         try {
-            model::findPointGroup("6mm");
-            QFAIL("6mm was found");
+            model::findPointGroup("5mm");
+            QFAIL("5mm was found");
         } catch (const std::invalid_argument& e) {
-            QVERIFY(std::string(e.what()).find("\"6mm\"") != std::string::npos);
+            QVERIFY(std::string(e.what()).find("\"5mm\"") != std::string::npos);
         }
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, model::findPointGroup("4/MMM"));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, model::findPointGroup(" 432"));
     }
 
     // The standard class of a type takes the type's own symbol, the others what sets them
-    // apart.
+    // apart; in hexagonal axes every position is written, and a name a cubic-axes group has too
+    // ends ":H".
     void namesOfTypesWithSeveralClasses_data() {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("2") << "2" << QStringList{"2", "2[110]"};
-        QTest::newRow("m") << "m" << QStringList{"m", "m[110]"};
-        QTest::newRow("2/m") << "2/m" << QStringList{"2/m", "2/m[110]"};
-        QTest::newRow("222") << "222" << QStringList{"222", "2.22"};
-        QTest::newRow("mm2") << "mm2" << QStringList{"mm2", "2.mm", "mm2[110]"};
-        QTest::newRow("mmm") << "mmm" << QStringList{"mmm", "m.mm"};
+        QTest::newRow("1") << "1" << QStringList{"1", "1:H"};
+        QTest::newRow("2") << "2" << QStringList{"2", "2[110]", "211", "121", "112"};
+        QTest::newRow("m") << "m" << QStringList{"m", "m[110]", "m11", "1m1", "11m"};
+        QTest::newRow("2/m") << "2/m" << QStringList{"2/m", "2/m[110]", "2/m11", "12/m1", "112/m"};
+        QTest::newRow("222") << "222" << QStringList{"222", "2.22", "222:H"};
+        QTest::newRow("mm2") << "mm2"
+                             << QStringList{"mm2", "2.mm", "mm2[110]", "mm2:H", "2mm", "m2m"};
+        QTest::newRow("mmm") << "mmm" << QStringList{"mmm", "m.mm", "mmm:H"};
         QTest::newRow("-42m") << "-42m" << QStringList{"-42m", "-4m2"};
+        QTest::newRow("3") << "3" << QStringList{"3", "3:H"};
+        QTest::newRow("32") << "32" << QStringList{"32", "321", "312"};
+        QTest::newRow("3m") << "3m" << QStringList{"3m", "3m1", "31m"};
+        QTest::newRow("-3m") << "-3m" << QStringList{"-3m", "-3m1", "-31m"};
+        QTest::newRow("-6m2") << "-6m2" << QStringList{"-6m2", "-62m"};
+        QTest::newRow("6/mmm") << "6/mmm" << QStringList{"6/mmm"};
     }
 
     void namesOfTypesWithSeveralClasses() {
@@ -88,25 +97,40 @@ private slots:
         QCOMPARE(found, names);
     }
 
-    // From m-3m down to 1; within one order cubic, tetragonal, trigonal, orthorhombic,
-    // monoclinic, triclinic.
+    // Each family from its holohedry down to 1, cubic axes first; within one order cubic,
+    // tetragonal, hexagonal, trigonal, orthorhombic, monoclinic, triclinic.
+    void listRunsDownByOrderAndSystem_data() {
+        QTest::addColumn<bool>("hexagonal");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("cubic") << false << "m-3m"
+                               << "1";
+        QTest::newRow("hexagonal") << true << "6/mmm"
+                                   << "1:H";
+    }
+
     void listRunsDownByOrderAndSystem() {
-        const auto groups = model::pointGroups();
-        QCOMPARE(text(groups.front().name), QString("m-3m"));
-        QCOMPARE(text(groups.back().name), QString("1"));
+        QFETCH(bool, hexagonal);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const model::Family& family = hexagonal ? model::hexagonalAxes() : model::cubicAxes();
+        const auto groups = model::pointGroupsOf(family);
+        QCOMPARE(text(groups.front().name), first);
+        QCOMPARE(text(groups.back().name), last);
         for (std::size_t i = 1; i < groups.size(); ++i) {
             const model::PointGroup& a = groups[i - 1];
             const model::PointGroup& b = groups[i];
-            QVERIFY(a.operations.size() >= b.operations.size());
-            if (a.operations.size() == b.operations.size()) {
+            QVERIFY(a.order() >= b.order());
+            if (a.order() == b.order()) {
                 QVERIFY2(a.type.system <= b.type.system, (a.name + " before " + b.name).c_str());
             }
         }
-        QCOMPARE(text(model::fullCubeGroup().name), QString("m-3m"));
-        QCOMPARE(model::fullCubeGroup().operations.size(), std::size_t{48});
-        // Made on its own, it is the list's first, operation for operation.
-        QCOMPARE(model::fullCubeGroup().operations, model::pointGroups().front().operations);
-        QCOMPARE(text(model::pointGroups().front().name), QString("m-3m"));
+        // Made on its own, the holohedry is the list's first, operation for operation.
+        const model::PointGroup& whole = model::holohedry(family);
+        QCOMPARE(text(whole.name), first);
+        QCOMPARE(whole.order(), family.order());
+        QCOMPARE(whole.members, groups.front().members);
+        QCOMPARE(&model::pointGroups().front(), &model::pointGroupsOf(model::cubicAxes()).front());
     }
 
     // Principal and unique axes along z where the class allows it, 3-fold axes along [111].
@@ -148,6 +172,52 @@ private slots:
                                 axis));
     }
 
+    // In hexagonal axes the principal axis is c, and a class takes the member along the earliest
+    // directions: [100] before [010] and [110], [1-10] before [120].
+    void hexagonalSettings_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<ExactVec>("axis");
+        const ExactVec c{0, 0, 1};
+        for (const char* g : {"6/mmm", "6/m", "622", "6mm", "6"}) {
+            QTest::newRow(g) << g << "6" << c;
+        }
+        for (const char* g : {"-6m2", "-62m", "-6"}) {
+            QTest::newRow(g) << g << "-6" << c;
+        }
+        for (const char* g : {"-3m1", "-31m", "321", "312", "3m1", "31m", "3:H"}) {
+            QTest::newRow(g) << g << "3" << c;
+        }
+        QTest::newRow("321's 2-fold") << "321"
+                                      << "2" << ExactVec{1, 0, 0};
+        QTest::newRow("312's 2-fold") << "312"
+                                      << "2" << ExactVec{1, -1, 0};
+        QTest::newRow("3m1's mirror") << "3m1"
+                                      << "m" << ExactVec{1, 0, 0};
+        QTest::newRow("31m's mirror") << "31m"
+                                      << "m" << ExactVec{1, -1, 0};
+        QTest::newRow("-6m2's mirror") << "-6m2"
+                                       << "m" << ExactVec{1, 0, 0};
+        QTest::newRow("-62m's 2-fold") << "-62m"
+                                       << "2" << ExactVec{1, 0, 0};
+        QTest::newRow("121") << "121"
+                             << "2" << ExactVec{1, 0, 0};
+        QTest::newRow("112") << "112"
+                             << "2" << ExactVec{1, -1, 0};
+        QTest::newRow("211") << "211"
+                             << "2" << c;
+        QTest::newRow("mm2:H") << "mm2:H"
+                               << "2" << ExactVec{1, 2, 0};
+    }
+
+    void hexagonalSettings() {
+        QFETCH(QString, group);
+        QFETCH(QString, element);
+        QFETCH(ExactVec, axis);
+        QVERIFY(hasElementAlong(model::findPointGroup(group.toStdString()), element.toStdString(),
+                                axis));
+    }
+
     // The variants of mm2 and 222 lie with their secondary elements along the face diagonals.
     void variantsLieAlongFaceDiagonals() {
         QVERIFY(hasElementAlong(model::findPointGroup("2.mm"), "m", {1, 1, 0}));
@@ -178,6 +248,13 @@ private slots:
                                "[-101]";
         QTest::newRow("1") << "1"
                            << "the identity alone";
+        QTest::newRow("6mm") << "6mm"
+                             << "6-fold axis along [001]; mirrors normal to <100> and <1-10>";
+        QTest::newRow("-6m2") << "-6m2"
+                              << "-6 axis along [001]; 2-fold axes along <1-10>; mirrors normal "
+                                 "to [001] and <100>";
+        QTest::newRow("2mm") << "2mm"
+                             << "2-fold axis along [001]; mirrors normal to [100] and [120]";
     }
 
     void orientationInWords() {

@@ -27,7 +27,7 @@ private slots:
                    "Entry 7: -3+ -x,x,-x; 0,0,0 · signs −,+,+\n"
                    "rotoinversion: rotation by +120° about [−1 1 −1], then inversion\n"
                    "matrix -z,x,y · image (-1, 2, 5)\n"
-                   "under m-3m: 48 distinct points · site symmetry 1")
+                   "under m-3m (Oh): 48 distinct points · site symmetry 1")
             << QString("m-3m");
         QTest::newRow("a corner of (1, 1, 1), where six operations meet")
             << model::Vec3{1, 1, 1} << 0 << false
@@ -35,7 +35,7 @@ private slots:
                    "Entry 0: 1 · signs +,+,+\nidentity\nmatrix x,y,z · image (1, 1, 1)\n"
                    "also: 1: 3+ x,x,x · 2: 3- x,x,x · 3: m x,y,y\n"
                    "    4: m x,x,z · 5: m x,y,x\n"
-                   "under m-3m: 8 distinct points · site symmetry .3m")
+                   "under m-3m (Oh): 8 distinct points · site symmetry .3m")
             << QString("m-3m");
         QTest::newRow("a hidden pole on an operation's point")
             << model::Vec3{1, 0, 0} << 48 << false
@@ -45,20 +45,20 @@ private slots:
                    "also: 0: 1 · 3: m x,y,y · 18: m x,0,z\n"
                    "    21: 4+ x,0,0 · 24: 2 x,0,0 · 27: m x,y,-y\n"
                    "    30: m x,y,0 · 33: 4- x,0,0\n"
-                   "under m-3m: 6 distinct points · site symmetry 4m.m")
+                   "under m-3m (Oh): 6 distinct points · site symmetry 4m.m")
             << QString("m-3m");
         QTest::newRow("a pole drawn")
             << model::Vec3{2, 5, 1} << 53 << true
             << QString(
                    "Entry 53: projection onto −z\nshown\nmatrix 0,0,-z · image (0, 0, -1)\n"
-                   "under m-3m: 48 distinct points · site symmetry 1")
+                   "under m-3m (Oh): 48 distinct points · site symmetry 1")
             << QString("m-3m");
         QTest::newRow("a sign block of its own, the inversion's")
             << model::Vec3{2, 5, 1} << 42 << false
             << QString(
                    "Entry 42: -1 0,0,0 · signs −,−,−\ninversion through the origin\n"
                    "matrix -x,-y,-z · image (-2, -5, -1)\n"
-                   "under m-3m: 48 distinct points · site symmetry 1")
+                   "under m-3m (Oh): 48 distinct points · site symmetry 1")
             << QString("m-3m");
         // Under a subgroup the tip lists its operations alone and names it with the orbit.
         QTest::newRow("a corner of (1, 1, 1) under 432, its mirrors left out")
@@ -66,7 +66,7 @@ private slots:
             << QString(
                    "Entry 0: 1 · signs +,+,+\nidentity\nmatrix x,y,z · image (1, 1, 1)\n"
                    "also: 1: 3+ x,x,x · 2: 3- x,x,x\n"
-                   "under 432: 8 distinct points · site symmetry .3.")
+                   "under 432 (O): 8 distinct points · site symmetry .3.")
             << QString("432");
         QTest::newRow("a pole on an axis under 4/mmm, in its own directions")
             << model::Vec3{1, 0, 0} << 48 << false
@@ -75,7 +75,7 @@ private slots:
                    "matrix x,0,0 · image (1, 0, 0)\n"
                    "also: 0: 1 · 18: m x,0,z · 24: 2 x,0,0\n"
                    "    30: m x,y,0\n"
-                   "under 4/mmm: 4 distinct points · site symmetry m2m.")
+                   "under 4/mmm (D4h): 4 distinct points · site symmetry m2m.")
             << QString("4/mmm");
         // The points behind the eye are counted as the picture leaves them out: one place once,
         // a pole only while the poles are shown.
@@ -86,14 +86,14 @@ private slots:
                    "also: 3: m x,y,y · 18: m x,0,z · 21: 4+ x,0,0\n"
                    "    24: 2 x,0,0 · 27: m x,y,-y · 30: m x,y,0\n"
                    "    33: 4- x,0,0\n"
-                   "under m-3m: 6 distinct points · site symmetry 4m.m\n"
+                   "under m-3m (Oh): 6 distinct points · site symmetry 4m.m\n"
                    "1 point behind the eye, not drawn")
             << QString("m-3m");
         QTest::newRow("behind the eye, a pole among them when shown")
             << model::Vec3{2, 100, 1} << 53 << true
             << QString(
                    "Entry 53: projection onto −z\nshown\nmatrix 0,0,-z · image (0, 0, -1)\n"
-                   "under m-3m: 48 distinct points · site symmetry 1\n"
+                   "under m-3m (Oh): 48 distinct points · site symmetry 1\n"
                    "9 points behind the eye, not drawn")
             << QString("m-3m");
         QTest::newRow("behind the eye, the poles hidden")
@@ -101,7 +101,7 @@ private slots:
             << QString(
                    "Entry 53: projection onto −z\nhidden: DispPolePoint is off\n"
                    "matrix 0,0,-z · image (0, 0, -1)\n"
-                   "under m-3m: 48 distinct points · site symmetry 1\n"
+                   "under m-3m (Oh): 48 distinct points · site symmetry 1\n"
                    "8 points behind the eye, not drawn")
             << QString("m-3m");
         QTest::newRow("behind the eye under 432, its operations alone counted")
@@ -109,7 +109,7 @@ private slots:
             << QString(
                    "Entry 53: projection onto −z\nhidden: DispPolePoint is off\n"
                    "matrix 0,0,-z · image (0, 0, -1)\n"
-                   "under 432: 24 distinct points · site symmetry 1\n"
+                   "under 432 (O): 24 distinct points · site symmetry 1\n"
                    "4 points behind the eye, not drawn")
             << QString("432");
     }
@@ -132,17 +132,19 @@ private slots:
         QTest::addColumn<model::Vec3>("input");
         QTest::addColumn<QString>("lastLine");
         QTest::newRow("the origin")
-            << model::Vec3{0, 0, 0} << QString("under m-3m: 1 distinct point · site symmetry m-3m");
+            << model::Vec3{0, 0, 0}
+            << QString("under m-3m (Oh): 1 distinct point · site symmetry m-3m");
         QTest::newRow("an axis") << model::Vec3{0, 0, 3}
-                                 << QString("under m-3m: 6 distinct points · site symmetry 4m.m");
+                                 << QString(
+                                        "under m-3m (Oh): 6 distinct points · site symmetry 4m.m");
     }
 
     void countsTheOrbit() {
         QFETCH(model::Vec3, input);
         QFETCH(QString, lastLine);
         const model::SceneState scene = sceneWithOrbit(input);
-        const QString readout = QString::fromStdString(
-            view::pointReadout(scene, view::orbitUnder(scene, model::fullCubeGroup()), 0, false));
+        const QString readout = QString::fromStdString(view::pointReadout(
+            scene, view::orbitUnder(scene, model::holohedry(model::cubicAxes())), 0, false));
         QCOMPARE(readout.section('\n', -1), lastLine);
     }
 
@@ -152,10 +154,10 @@ private slots:
         const model::SceneState scene = sceneWithOrbit({0, 0, 0});
         const QStringList lines =
             QString::fromStdString(
-                view::pointReadout(scene, view::orbitUnder(scene, model::fullCubeGroup()), 0,
-                                   false))
+                view::pointReadout(
+                    scene, view::orbitUnder(scene, model::holohedry(model::cubicAxes())), 0, false))
                 .split('\n');
-        QCOMPARE(lines.last(), QString("under m-3m: 1 distinct point · site symmetry m-3m"));
+        QCOMPARE(lines.last(), QString("under m-3m (Oh): 1 distinct point · site symmetry m-3m"));
         const qsizetype first = lines.indexOf(QRegularExpression("^also: .*"));
         QCOMPARE(first, 3);
         QStringList items;

@@ -6,8 +6,8 @@
 #include <optional>
 #include <set>
 
+#include "model/family/sign_pattern.h"
 #include "model/operation_table.h"
-#include "model/sign_pattern.h"
 #include "scene_fixture.h"
 
 using model::Matrix;
@@ -45,27 +45,24 @@ private slots:
         }
     }
 
-    // One colour, one pattern: the eight colours of the table stand for the eight patterns, and
-    // each is the diagonal of its block's sign matrix, entry 6i.
+    // One colour, one pattern: the eight colours of the cubic table stand for the eight
+    // patterns, which the tip names.
     void eachColourHasOnePattern() {
         const model::SceneState state = loadedScene();
         std::map<model::Rgb, model::SignPattern> patternOfColour;
-        for (int entry = 0; entry < model::kFirstPoleEntry; ++entry) {
+        for (int entry = 0; entry < kCubicFirstPole; ++entry) {
             const std::optional<model::SignPattern> signs =
                 model::signPattern(state.OpMatrix[entry]);
             QVERIFY(signs.has_value());
-            const Matrix& block =
-                state.OpMatrix[model::kPermutations * (entry / model::kPermutations)];
-            QCOMPARE(*signs, (model::SignPattern{int(block[0]), int(block[4]), int(block[8])}));
             const auto [known, added] = patternOfColour.emplace(state.PointColor[entry], *signs);
             QCOMPARE(known->second, *signs);
         }
-        QCOMPARE(patternOfColour.size(), std::size_t{model::kSignBlocks});
+        QCOMPARE(patternOfColour.size(), std::size_t{8});
         std::set<model::SignPattern> patterns;
         for (const auto& [colour, signs] : patternOfColour) {
             patterns.insert(signs);
         }
-        QCOMPARE(patterns.size(), std::size_t{model::kSignBlocks});
+        QCOMPARE(patterns.size(), std::size_t{8});
     }
 };
 

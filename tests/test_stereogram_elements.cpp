@@ -7,7 +7,9 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "model/groups/point_group_catalogue.h"
 #include "point_group_fixture.h"
+#include "view/stereogram/general_position.h"
 #include "view/stereogram/stereogram_elements.h"
 
 using model::ExactMatrix;
@@ -73,6 +75,12 @@ QString kindName(SymbolKind kind) {
             return "4/m";
         case SymbolKind::FourBar:
             return "-4";
+        case SymbolKind::SixFold:
+            return "6";
+        case SymbolKind::SixOverM:
+            return "6/m";
+        case SymbolKind::SixBar:
+            return "-6";
         case SymbolKind::InversionCentre:
             return "-1";
     }
@@ -160,6 +168,8 @@ double symmetryStep(SymbolShape shape) {
             return kPi / 3;
         case SymbolShape::Square:
             return kPi / 4;
+        case SymbolShape::Hexagon:
+            return kPi / 6;
         case SymbolShape::Circle:
             return 0;
     }
@@ -176,6 +186,64 @@ class StereogramElementsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The hexagonal groups as the Tables draw them down c: their mirrors, the primitive heavy
+    // or thin, the symbol at the centre, the 2-fold lenses on the primitive, and the marks of
+    // (2, 5, 1).
+    void hexagonalStereograms_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("mirrors");
+        QTest::addColumn<bool>("heavyPrimitive");
+        QTest::addColumn<QString>("centre");
+        QTest::addColumn<int>("lenses");
+        QTest::addColumn<int>("dots");
+        QTest::addColumn<int>("circles");
+        QTest::addColumn<int>("dotsInCircles");
+        QTest::newRow("6/mmm") << "6/mmm" << 7 << true << "6/m" << 12 << 0 << 0 << 12;
+        QTest::newRow("-6m2") << "-6m2" << 4 << true << "-6" << 6 << 0 << 0 << 6;
+        QTest::newRow("321") << "321" << 0 << false << "3" << 6 << 3 << 3 << 0;
+        QTest::newRow("6mm") << "6mm" << 6 << false << "6" << 0 << 12 << 0 << 0;
+        QTest::newRow("-3m1") << "-3m1" << 3 << false << "-3" << 6 << 6 << 6 << 0;
+    }
+
+    void hexagonalStereograms() {
+        QFETCH(QString, group);
+        QFETCH(int, mirrors);
+        QFETCH(bool, heavyPrimitive);
+        QFETCH(QString, centre);
+        QFETCH(int, lenses);
+        QFETCH(int, dots);
+        QFETCH(int, circles);
+        QFETCH(int, dotsInCircles);
+        const model::PointGroup& g = model::findPointGroup(group.toStdString());
+        const StereogramElements elements = view::stereogram::stereogramElements(g);
+        QCOMPARE(static_cast<int>(elements.mirrors.size()), mirrors);
+        QCOMPARE(elements.heavyPrimitive, heavyPrimitive);
+        QString atCentre;
+        int onPrimitive = 0;
+        for (const AxisElement& axis : elements.axes) {
+            for (const AxisSymbol& symbol : axis.symbols) {
+                if (symbol.place == SymbolPlace::Centre) {
+                    atCentre = kindName(symbol.kind);
+                }
+                onPrimitive += symbol.place == SymbolPlace::Primitive &&
+                               symbol.look.shape == SymbolShape::Lens;
+            }
+        }
+        QCOMPARE(atCentre, centre);
+        QCOMPARE(onPrimitive, lenses);
+        int dotsAlone = 0;
+        int circlesAlone = 0;
+        int both = 0;
+        for (const auto& mark : view::stereogram::generalPosition(g, {2, 5, 1})) {
+            both += mark.dot && mark.circle;
+            dotsAlone += mark.dot && !mark.circle;
+            circlesAlone += mark.circle && !mark.dot;
+        }
+        QCOMPARE(dotsAlone, dots);
+        QCOMPARE(circlesAlone, circles);
+        QCOMPARE(both, dotsInCircles);
+    }
+
     // Each group shows the Tables' mirrors and axis symbols, by kind, count and place.
     void elementsOfTheGroup_data() {
         QTest::addColumn<QString>("group");
@@ -273,7 +341,9 @@ private slots:
         QFETCH(TraceShape, shape);
         QFETCH(double, throughRight);
         QFETCH(double, throughDown);
-        const MirrorTrace t = view::stereogram::mirrorTrace(normal);
+        const MirrorTrace t = view::stereogram::mirrorTrace({static_cast<double>(normal[0]),
+                                                             static_cast<double>(normal[1]),
+                                                             static_cast<double>(normal[2])});
         QCOMPARE(t.shape, shape);
         std::vector<PagePoint> along;
         for (int i = 0; i <= kTraceSamples; ++i) {
@@ -424,8 +494,9 @@ private slots:
 
     void everyOperationHasItsElement() {
         QFETCH(QString, group);
-        const std::vector<ExactMatrix> ops = fixture::pointGroup(group.toStdString());
-        const StereogramElements elements = view::stereogram::stereogramElements(ops);
+        const model::PointGroup& g = fixture::pointGroup(group.toStdString());
+        const std::vector<ExactMatrix> ops = fixture::operationsOf(g);
+        const StereogramElements elements = view::stereogram::stereogramElements(g);
         QCOMPARE(elements.elementOf.size(), ops.size());
         std::vector<int> listings(ops.size());
         auto count = [&](const std::vector<int>& listed) {
@@ -478,8 +549,9 @@ private slots:
         QFETCH(ExactMatrix, operation);
         QFETCH(ElementKind, kind);
         QFETCH(ExactVec, direction);
-        const std::vector<ExactMatrix> ops = fixture::pointGroup("m-3m");
-        const StereogramElements elements = view::stereogram::stereogramElements(ops);
+        const model::PointGroup& g = fixture::pointGroup("m-3m");
+        const std::vector<ExactMatrix> ops = fixture::operationsOf(g);
+        const StereogramElements elements = view::stereogram::stereogramElements(g);
         const int op = indexOf(ops, operation);
         QVERIFY(op < static_cast<int>(ops.size()));
         const auto element = elements.elementOf[op];
@@ -491,38 +563,6 @@ private slots:
         } else if (kind == ElementKind::Centre) {
             QVERIFY(elements.centre);
             QCOMPARE(elements.centre->symbol.place, SymbolPlace::Centre);
-        }
-    }
-
-    // Operations that are not a point group of the cube are refused, naming the offender.
-    void notAGroup_data() {
-        QTest::addColumn<QList<ExactMatrix>>("operations");
-        QTest::addColumn<QString>("message");
-        const ExactMatrix identity = model::kExactIdentity;
-        QTest::newRow("empty") << QList<ExactMatrix>{} << "the operations do not hold the identity";
-        QTest::newRow("no identity")
-            << QList<ExactMatrix>{fixture::kMirrorZ} << "the operations do not hold the identity";
-        QTest::newRow("not closed") << QList<ExactMatrix>{identity, fixture::kFourPlusZ}
-                                    << "the product of operation 1 and operation 1 is not among "
-                                       "the operations";
-        QTest::newRow("a repeat") << QList<ExactMatrix>{identity, fixture::kMirrorZ,
-                                                        fixture::kMirrorZ}
-                                  << "operation 2 repeats operation 1";
-        QTest::newRow("a shear") << QList<ExactMatrix>{identity, {1, 1, 0, 0, 1, 0, 0, 0, 1}}
-                                 << "operation 1 is not a signed permutation matrix";
-        QTest::newRow("a doubling") << QList<ExactMatrix>{{2, 0, 0, 0, 2, 0, 0, 0, 2}, identity}
-                                    << "operation 0 is not a signed permutation matrix";
-    }
-
-    void notAGroup() {
-        QFETCH(QList<ExactMatrix>, operations);
-        QFETCH(QString, message);
-        const std::vector<ExactMatrix> ops(operations.begin(), operations.end());
-        try {
-            view::stereogram::stereogramElements(ops);
-            QFAIL("no exception");
-        } catch (const std::invalid_argument& e) {
-            QCOMPARE(QString(e.what()), message);
         }
     }
 };

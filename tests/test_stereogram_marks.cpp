@@ -168,9 +168,10 @@ private slots:
     void eachImageKnowsItsOperations() {
         QFETCH(QString, group);
         QFETCH(Vec3, vector);
-        const std::vector<model::ExactMatrix> ops = fixture::pointGroup(group.toStdString());
+        const model::PointGroup& g = fixture::pointGroup(group.toStdString());
+        const std::vector<model::ExactMatrix> ops = fixture::operationsOf(g);
         int listed = 0;
-        for (const Mark& mark : view::stereogram::generalPosition(ops, vector)) {
+        for (const Mark& mark : view::stereogram::generalPosition(g, vector)) {
             for (const auto& part : {mark.dot, mark.circle}) {
                 if (part) {
                     QCOMPARE(listOf(part->operations), operationsGiving(ops, vector, part->point));
@@ -204,38 +205,6 @@ private slots:
         QVERIFY(near(mark.at.right, place->at.right) && near(mark.at.down, place->at.down));
         const auto& part = vector[2] < 0 ? mark.circle : mark.dot;
         QVERIFY(part && part->point == vector);
-    }
-
-    // Each image carries the signs of its coordinates for the sign blocks' colours, zero as 0.
-    void signPattern_data() {
-        QTest::addColumn<QString>("group");
-        QTest::addColumn<Vec3>("vector");
-        QTest::addColumn<Vec3>("image");
-        QTest::addColumn<QList<int>>("signs");
-        QTest::newRow("all negative")
-            << "m-3m" << Vec3{2, 5, 1} << Vec3{-5, -2, -1} << QList<int>{-1, -1, -1};
-        QTest::newRow("mixed") << "m-3m" << Vec3{2, 5, 1} << Vec3{-1, 5, -2}
-                               << QList<int>{-1, 1, -1};
-        QTest::newRow("a zero coordinate")
-            << "m-3m" << Vec3{1, 1, 0} << Vec3{0, -1, 1} << QList<int>{0, -1, 1};
-        QTest::newRow("negative zero counts as zero")
-            << "1" << Vec3{-0.0, 2, -0.0} << Vec3{0, 2, 0} << QList<int>{0, 1, 0};
-    }
-
-    void signPattern() {
-        QFETCH(QString, group);
-        QFETCH(Vec3, vector);
-        QFETCH(Vec3, image);
-        QFETCH(QList<int>, signs);
-        for (const Mark& mark : marksOf(group, vector)) {
-            for (const auto& part : {mark.dot, mark.circle}) {
-                if (part && part->point == image) {
-                    QCOMPARE(QList<int>(part->signs.begin(), part->signs.end()), signs);
-                    return;
-                }
-            }
-        }
-        QFAIL("no mark holds the image");
     }
 
     // The zero vector gives no marks at all, whatever the group.
@@ -298,8 +267,9 @@ private slots:
         QFETCH(double, offsetRight);
         QFETCH(double, radius);
         QFETCH(bool, picked);
-        const std::vector<model::ExactMatrix> ops = fixture::pointGroup(group.toStdString());
-        const std::vector<Mark> marks = view::stereogram::generalPosition(ops, vector);
+        const model::PointGroup& g = fixture::pointGroup(group.toStdString());
+        const std::vector<model::ExactMatrix> ops = fixture::operationsOf(g);
+        const std::vector<Mark> marks = view::stereogram::generalPosition(g, vector);
         PagePoint at = view::stereogram::project(aimedImage)->at;
         at.right += offsetRight;
         const std::optional<int> op = view::stereogram::pickOperation(marks, at, radius);

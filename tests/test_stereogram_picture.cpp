@@ -20,8 +20,7 @@ const model::Vec3 kVector{2, 5, 1};
 // The shown stereogram of the vector under the fixture's group, at one device pixel a pixel.
 struct ShownStereogram {
     explicit ShownStereogram(const std::string& groupName) {
-        const std::vector<model::ExactMatrix> operations = fixture::pointGroup(groupName);
-        window.setGroup(fixture::groupFromTable(loadedScene(), groupName, operations));
+        window.setGroup(fixture::groupFromTable(loadedScene(), fixture::pointGroup(groupName)));
         window.setVector(kVector);
         window.show();
     }
@@ -54,7 +53,8 @@ private slots:
         const QImage image = shown.image();
         const ui::StereogramFrame& frame = shown.window.view().frame();
         const double ringRadius = frame.length(ui::kRingRadius);
-        const std::vector<model::ExactMatrix> operations = fixture::pointGroup(group.toStdString());
+        const std::vector<model::ExactMatrix> operations =
+            fixture::operationsOf(fixture::pointGroup(group.toStdString()));
         for (const model::ExactMatrix& op : operations) {
             const model::Vec3 w = fixture::image(op, kVector);
             const model::Vec3 folded{w[0], w[1], -w[2]};
@@ -112,12 +112,10 @@ private slots:
     void refusesWhatIsNoPointGroup() {
         ShownStereogram shown("4/mmm");
         ui::StereogramGroup broken = shown.window.content().group();
-        broken.name = "broken";
-        broken.operations.pop_back();
-        broken.entries.pop_back();
         broken.colours.pop_back();
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, shown.window.setGroup(broken));
-        QCOMPARE(shown.window.content().group().name, std::string("4/mmm"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, shown.window.setGroup({}));
+        QCOMPARE(shown.window.content().group().group->name, std::string("4/mmm"));
         QCOMPARE(shown.window.windowTitle(), QString("Stereogram: 4/mmm"));
     }
 };

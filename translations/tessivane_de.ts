@@ -54,28 +54,6 @@
         <translation>Eine PNG-Ausgabe beim Gerätepixelverhältnis S zeichnen, größer als 0 und bis %1; ohne Angabe 1.</translation>
     </message>
     <message>
-        <source>Print the vector's 54 images as tab-separated rows and exit, without a window; --turn does not change them.</source>
-        <translation>Die 54 Bilder des Vektors als tabulatorgetrennte Zeilen ohne Fenster ausgeben und beenden; --turn ändert sie nicht.</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [options] [X Y Z]
-       %1 --export FILE [options] [X Y Z]
-       %1 --table [options] [X Y Z]
-</source>
-        <translation>Aufruf: %1 [Optionen] [X Y Z]
-        %1 --export FILE [Optionen] [X Y Z]
-        %1 --table [Optionen] [X Y Z]
-</translation>
-    </message>
-    <message>
-        <source>%1: %2
-%3Try '%1 --help' for more information.
-</source>
-        <translation>%1: %2
-%3Weitere Informationen mit '%1 --help'.
-</translation>
-    </message>
-    <message>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
@@ -92,79 +70,55 @@
         <translation>Der Vektor, ohne Angabe 2 5 1; jede Koordinate eine Zahl oder ein Bruch wie 1/4.</translation>
     </message>
     <message>
-        <source>unknown option '%1'</source>
-        <translation>unbekannte Option '%1'</translation>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>missing value after '%1'</source>
-        <translation>fehlender Wert nach '%1'</translation>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>fehlender Wert nach &apos;%1&apos;</translation>
     </message>
     <message>
         <source>expected the three coordinates X Y Z, got %1: %2</source>
         <translation>erwartet wurden die drei Koordinaten X Y Z, erhalten %1: %2</translation>
     </message>
     <message>
-        <source>--turn takes the letters L, R, U and D, not '%1'</source>
-        <translation>--turn nimmt die Buchstaben L, R, U und D, nicht '%1'</translation>
+        <source>--turn takes the letters L, R, U and D, not &apos;%1&apos;</source>
+        <translation>--turn nimmt die Buchstaben L, R, U und D, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--export writes a .png, .svg or .pdf file, not '%1'</source>
-        <translation>--export schreibt eine .png-, .svg- oder .pdf-Datei, nicht '%1'</translation>
+        <source>--export writes a .png, .svg or .pdf file, not &apos;%1&apos;</source>
+        <translation>--export schreibt eine .png-, .svg- oder .pdf-Datei, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--table and --export cannot be used together</source>
-        <translation>--table und --export können nicht zusammen verwendet werden</translation>
-    </message>
-    <message>
-        <source>--scale takes a number above 0 and up to %1, not '%2'</source>
-        <translation>--scale nimmt eine Zahl größer als 0 und bis %1, nicht '%2'</translation>
-    </message>
-    <message>
-        <source>--scale applies only to a PNG export (--export FILE.png)</source>
-        <translation>--scale gilt nur für eine PNG-Ausgabe (--export FILE.png)</translation>
-    </message>
-    <message>
-        <source>Show the orbit under the point group NAME, one of those --groups lists; m-3m when not given.</source>
-        <translation>Die Bahn unter der Punktgruppe NAME zeigen, einer der von --groups aufgeführten; ohne Angabe m-3m.</translation>
-    </message>
-    <message>
-        <source>Print the point groups inside m-3m as tab-separated rows and exit: name, type, order and orientation.</source>
-        <translation>Die Punktgruppen in m-3m als tabulatorgetrennte Zeilen ausgeben und beenden: Name, Typ, Ordnung und Orientierung.</translation>
+        <source>--scale takes a number above 0 and up to %1, not &apos;%2&apos;</source>
+        <translation>--scale nimmt eine Zahl größer als 0 und bis %1, nicht &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Print the special positions of the point group as tab-separated rows and exit: multiplicity, site symmetry and coordinates.</source>
         <translation>Die speziellen Lagen der Punktgruppe als tabulatorgetrennte Zeilen ausgeben und beenden: Zähligkeit, Lagesymmetrie und Koordinaten.</translation>
     </message>
     <message>
-        <source>%1: no point group is named '%2'
-%3Try '%1 --groups' for their names.
-</source>
-        <translation>%1: keine Punktgruppe heißt '%2'
-%3Ihre Namen nennt '%1 --groups'.
-</translation>
-    </message>
-    <message>
-        <source>Start with the zoom bar at V, from %1 (smallest) to %2 (largest); %3 when not given. With V '%4' the bar is set to fit every circle of the picture, after the turns.</source>
-        <translation>Mit dem Zoombalken bei V beginnen, von %1 (am kleinsten) bis %2 (am größten); ohne Angabe %3. Mit V '%4' wird der Balken nach den Drehungen so gestellt, dass jeder Kreis des Bildes hineinpasst.</translation>
+        <source>Start with the zoom bar at V, from %1 (smallest) to %2 (largest); %3 when not given. With V &apos;%4&apos; the bar is set to fit every circle of the picture, after the turns.</source>
+        <translation>Mit dem Zoombalken bei V beginnen, von %1 (am kleinsten) bis %2 (am größten); ohne Angabe %3. Mit V &apos;%4&apos; wird der Balken nach den Drehungen so gestellt, dass jeder Kreis des Bildes hineinpasst.</translation>
     </message>
     <message>
         <source>Draw the x, y and z axes beneath the points.</source>
         <translation>Die x-, y- und z-Achse unter den Punkten zeichnen.</translation>
     </message>
     <message>
-        <source>--zoom takes a whole number from %1 to %2 or '%3', not '%4'</source>
-        <translation>--zoom nimmt eine ganze Zahl von %1 bis %2 oder '%3', nicht '%4'</translation>
+        <source>--zoom takes a whole number from %1 to %2 or &apos;%3&apos;, not &apos;%4&apos;</source>
+        <translation>--zoom nimmt eine ganze Zahl von %1 bis %2 oder &apos;%3&apos;, nicht &apos;%4&apos;</translation>
     </message>
     <message>
-        <source>--export needs a name before the extension, not '%1'</source>
-        <translation>--export braucht vor der Endung einen Namen, nicht '%1'</translation>
+        <source>--export needs a name before the extension, not &apos;%1&apos;</source>
+        <translation>--export braucht vor der Endung einen Namen, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>What --export draws: VIEW is perspective, the picture (when not given), or stereogram, the stereogram of the group, 4 inches square.</source>
         <translation>Was --export zeichnet: VIEW ist perspective, das Bild (ohne Angabe), oder stereogram, das Stereogramm der Gruppe, 4 Zoll im Quadrat.</translation>
     </message>
     <message>
-        <source>Open the stereogram's window beside the main one.</source>
+        <source>Open the stereogram&apos;s window beside the main one.</source>
         <translation>Das Fenster des Stereogramms neben dem Hauptfenster öffnen.</translation>
     </message>
     <message>
@@ -172,24 +126,86 @@
         <translation>Das Stereogramm ohne seine Symmetrieelemente zeichnen.</translation>
     </message>
     <message>
-        <source>Draw the stereogram's points in the colours of the picture, by sign pattern.</source>
+        <source>Draw the stereogram&apos;s points in the colours of the picture, by sign pattern.</source>
         <translation>Die Punkte des Stereogramms in den Farben des Bildes zeichnen, nach Vorzeichenmuster.</translation>
     </message>
     <message>
-        <source>--view takes perspective or stereogram, not '%1'</source>
-        <translation>--view nimmt perspective oder stereogram, nicht '%1'</translation>
+        <source>--view takes perspective or stereogram, not &apos;%1&apos;</source>
+        <translation>--view nimmt perspective oder stereogram, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--view applies only to an export (--export FILE)</source>
-        <translation>--view gilt nur für eine Ausgabe (--export FILE)</translation>
+        <source>Usage: %1 [options] [X Y Z]
+       %1 --export FILE [options] [X Y Z]
+       %1 --table [--group NAME] [--poles] [X Y Z]
+       %1 --groups
+       %1 --positions [--group NAME]
+</source>
+        <translation>Aufruf: %1 [Optionen] [X Y Z]
+        %1 --export FILE [Optionen] [X Y Z]
+        %1 --table [--group NAME] [--poles] [X Y Z]
+        %1 --groups
+        %1 --positions [--group NAME]
+</translation>
     </message>
     <message>
-        <source>--stereogram opens a window, which --export and --table do not; write the stereogram with --view stereogram</source>
-        <translation>--stereogram öffnet ein Fenster, was --export und --table nicht tun; in eine Datei schreibt das Stereogramm --view stereogram</translation>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     </message>
     <message>
-        <source>--%1 applies only to the stereogram (--stereogram or --view stereogram)</source>
-        <translation>--%1 gilt nur für das Stereogramm (--stereogram oder --view stereogram)</translation>
+        <source>no point group is named &apos;%1&apos;</source>
+        <translation>keine Punktgruppe heißt &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --groups&apos; for their names.</source>
+        <translation>Ihre Namen zeigt &apos;%1 --groups&apos;.</translation>
+    </message>
+    <message>
+        <source>The outputs --table, --groups, --positions, --export and the window exclude
+each other. An option that the chosen output does not use is refused, and so
+is an option given twice.</source>
+        <translation>Die Ausgaben --table, --groups, --positions, --export und das Fenster
+schließen einander aus. Eine Option, die die gewählte Ausgabe nicht verwendet,
+wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
+    </message>
+    <message>
+        <source>Print the vector&apos;s images under the point group as tab-separated rows and exit, without a window; with --poles the poles count among the points behind the eye.</source>
+        <translation>Die Bilder des Vektors unter der Punktgruppe als tabulatorgetrennte Zeilen ohne Fenster ausgeben und beenden; mit --poles zählen die Pole zu den Punkten hinter dem Auge.</translation>
+    </message>
+    <message>
+        <source>the window without --stereogram</source>
+        <translation>das Fenster ohne --stereogram</translation>
+    </message>
+    <message>
+        <source>the window</source>
+        <translation>das Fenster</translation>
+    </message>
+    <message>
+        <source>%1 does not use %2</source>
+        <translation>%1 verwendet %2 nicht</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together</source>
+        <translation>%1 und %2 können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>the vector X Y Z</source>
+        <translation>den Vektor X Y Z</translation>
+    </message>
+    <message>
+        <source>%1; did you mean %2?</source>
+        <translation>%1; war %2 gemeint?</translation>
+    </message>
+    <message>
+        <source>Show the orbit under the point group NAME: one that --groups lists, the Schoenflies symbol of its type (D6h), or a Hermann-Mauguin symbol in full or with spaces; m-3m when not given.</source>
+        <translation>Die Bahn unter der Punktgruppe NAME zeigen: einer, die --groups aufführt, dem Schoenflies-Symbol ihres Typs (D6h) oder einem Hermann-Mauguin-Symbol, ausgeschrieben oder mit Leerzeichen; ohne Angabe m-3m.</translation>
+    </message>
+    <message>
+        <source>Print the point groups of cubic and hexagonal axes as tab-separated rows and exit: name, type, order, orientation, axes and Schoenflies symbol.</source>
+        <translation>Die Punktgruppen kubischer und hexagonaler Achsen als tabulatorgetrennte Zeilen ausgeben und beenden: Name, Typ, Ordnung, Orientierung, Achsen und Schoenflies-Symbol.</translation>
     </message>
 </context>
 <context>
@@ -197,18 +213,6 @@
     <message>
         <source>read as %1</source>
         <translation>gelesen als %1</translation>
-    </message>
-    <message>
-        <source>&amp;Save Picture As…</source>
-        <translation>Bild &amp;speichern unter…</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Picture</source>
-        <translation>Bild &amp;kopieren</translation>
-    </message>
-    <message>
-        <source>Save Picture As</source>
-        <translation>Bild speichern unter</translation>
     </message>
     <message>
         <source>Matrix row %1 column %2</source>
@@ -235,40 +239,19 @@
         <translation>Zoom</translation>
     </message>
     <message>
-        <source>Show Other Operations Dimmed</source>
-        <translation>Übrige Operationen gedimmt zeigen</translation>
-    </message>
-    <message>
-        <source>Put the Vector On</source>
-        <translation>Vektor legen auf</translation>
-    </message>
-    <message>
         <source>Point group</source>
         <translation>Punktgruppe</translation>
     </message>
+</context>
+<context>
+    <name>GroupChooser</name>
     <message>
-        <source>&amp;Zoom to Fit</source>
-        <translation>&amp;Einpassen</translation>
+        <source>Hexagonal axes</source>
+        <translation>Hexagonale Achsen</translation>
     </message>
     <message>
-        <source>Show &amp;Axes</source>
-        <translation>&amp;Achsen zeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>A&amp;bout Tessivane</source>
-        <translation>Ü&amp;ber Tessivane</translation>
-    </message>
-    <message>
-        <source>%1 cannot be saved: %2</source>
-        <translation>%1 lässt sich nicht speichern: %2</translation>
-    </message>
-    <message>
-        <source>Show S&amp;tereogram</source>
-        <translation>S&amp;tereogramm zeigen</translation>
+        <source>Cubic axes</source>
+        <translation>Kubische Achsen</translation>
     </message>
 </context>
 <context>
@@ -276,13 +259,6 @@
     <message>
         <source>Tessivane Help</source>
         <translation>Hilfe zu Tessivane</translation>
-    </message>
-</context>
-<context>
-    <name>PictureFileDialog</name>
-    <message>
-        <source>Save Picture As</source>
-        <translation>Bild speichern unter</translation>
     </message>
 </context>
 <context>
@@ -313,6 +289,13 @@
     </message>
 </context>
 <context>
+    <name>PictureSaving</name>
+    <message>
+        <source>%1 cannot be saved: %2</source>
+        <translation>%1 lässt sich nicht speichern: %2</translation>
+    </message>
+</context>
+<context>
     <name>PictureWriter</name>
     <message>
         <source>Could not write %1: %2</source>
@@ -336,38 +319,10 @@
     </message>
 </context>
 <context>
-    <name>StereogramWindow</name>
+    <name>Stereogram</name>
     <message>
-        <source>Stereogram</source>
-        <translation>Stereogramm</translation>
-    </message>
-    <message>
-        <source>Save Stereogram As</source>
-        <translation>Stereogramm speichern unter</translation>
-    </message>
-    <message>
-        <source>&amp;Save Stereogram As…</source>
-        <translation>Stereogramm &amp;speichern unter…</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Stereogram</source>
-        <translation>Stereogramm &amp;kopieren</translation>
-    </message>
-    <message>
-        <source>Show Symmetry &amp;Elements</source>
-        <translation>Symmetrie&amp;elemente zeigen</translation>
-    </message>
-    <message>
-        <source>C&amp;olour by Sign Pattern</source>
-        <translation>Nach V&amp;orzeichenmuster färben</translation>
-    </message>
-    <message>
-        <source>Stereogram: %1</source>
-        <translation>Stereogramm: %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be saved: %2</source>
-        <translation>%1 lässt sich nicht speichern: %2</translation>
+        <source>Every image is the centre.</source>
+        <translation>Jedes Bild ist der Mittelpunkt.</translation>
     </message>
 </context>
 <context>
@@ -441,10 +396,6 @@
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <source>no points, the vector being zero</source>
-        <translation>keine Punkte, da der Vektor null ist</translation>
-    </message>
-    <message>
         <source>%1 above</source>
         <translation>%1 oberhalb</translation>
     </message>
@@ -489,12 +440,12 @@
         <translation>ein Inversionszentrum</translation>
     </message>
     <message>
-        <source>'%2' is not a number (the boxes would read %1)</source>
-        <translation>'%2' ist keine Zahl (die Felder läsen %1)</translation>
+        <source>&apos;%2&apos; is not a number (the boxes would read %1)</source>
+        <translation>&apos;%2&apos; ist keine Zahl (die Felder läsen %1)</translation>
     </message>
     <message>
-        <source>'%3' is not a number (the boxes would read %1); write %2</source>
-        <translation>'%3' ist keine Zahl (die Felder läsen %1); schreiben Sie %2</translation>
+        <source>&apos;%3&apos; is not a number (the boxes would read %1); write %2</source>
+        <translation>&apos;%3&apos; ist keine Zahl (die Felder läsen %1); schreiben Sie %2</translation>
     </message>
     <message>
         <source>%1 distinct points</source>
@@ -579,6 +530,122 @@
     <message>
         <source>%1 points behind the eye, not drawn</source>
         <translation>%1 Punkte hinter dem Auge, nicht gezeichnet</translation>
+    </message>
+    <message>
+        <source>the vector is zero, and every image is the centre</source>
+        <translation>der Vektor ist null, und jedes Bild ist der Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>a1 turned by %1, c kept</source>
+        <translation>a1 um %1 gedreht, c bleibt</translation>
+    </message>
+    <message>
+        <source>a1 turned by %1, c turned over</source>
+        <translation>a1 um %1 gedreht, c umgekehrt</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, hexagonal axes)</source>
+        <translation>%1 (%2, hexagonale Achsen)</translation>
+    </message>
+    <message>
+        <source>6-fold</source>
+        <translation>6-zählige Drehachse</translation>
+    </message>
+    <message>
+        <source>6-fold with a mirror normal to it</source>
+        <translation>6-zählige Drehachse mit senkrechter Spiegelebene</translation>
+    </message>
+    <message>
+        <source>6-fold rotoinversion</source>
+        <translation>6-zählige Drehinversionsachse</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GroupChoice</name>
+    <message>
+        <source>Show Other Operations Dimmed</source>
+        <translation>Übrige Operationen gedimmt zeigen</translation>
+    </message>
+    <message>
+        <source>Put the Vector On</source>
+        <translation>Vektor legen auf</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PictureCommands</name>
+    <message>
+        <source>Save Picture As</source>
+        <translation>Bild speichern unter</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture As…</source>
+        <translation>Bild &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom to Fit</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Axes</source>
+        <translation>&amp;Achsen zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>A&amp;bout Tessivane</source>
+        <translation>Ü&amp;ber Tessivane</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StereogramLink</name>
+    <message>
+        <source>Show S&amp;tereogram</source>
+        <translation>S&amp;tereogramm zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StereogramWindow</name>
+    <message>
+        <source>Stereogram</source>
+        <translation>Stereogramm</translation>
+    </message>
+    <message>
+        <source>Save Stereogram As</source>
+        <translation>Stereogramm speichern unter</translation>
+    </message>
+    <message>
+        <source>&amp;Save Stereogram As…</source>
+        <translation>Stereogramm &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Stereogram</source>
+        <translation>Stereogramm &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Show Symmetry &amp;Elements</source>
+        <translation>Symmetrie&amp;elemente zeigen</translation>
+    </message>
+    <message>
+        <source>C&amp;olour by Sign Pattern</source>
+        <translation>Nach V&amp;orzeichenmuster färben</translation>
+    </message>
+    <message>
+        <source>Stereogram: %1</source>
+        <translation>Stereogramm: %1</translation>
+    </message>
+    <message>
+        <source>C&amp;olour by Turn of a1</source>
+        <translation>Nach Drehung v&amp;on a1 färben</translation>
     </message>
 </context>
 </TS>

@@ -10,7 +10,6 @@
 #include "model/behind_the_eye.h"
 #include "model/notation.h"
 #include "view/drawable.h"
-#include "view/rotation.h"
 
 namespace view {
 namespace {
@@ -59,18 +58,25 @@ void drawHalfAxis(const model::Vec3& end, const Projection& projection, ScreenPo
 
 }  // namespace
 
-Axes axesFor(const model::Vec3& input) {
+Axes axesFor(const model::Vec3& input, const model::Family& family) {
     const double largest = std::max({std::abs(input[0]), std::abs(input[1]), std::abs(input[2])});
     const double reach = largest > 0 ? largest : 1;
     Axes axes;
     for (int k = 0; k < model::kDimensions; ++k) {
-        axes.ends[k][k] = reach;
+        model::Vec3 along{};
+        along[k] = reach;
+        axes.ends[k] = family.cartesian(along);
+        axes.names[k] = family.axisNames()[k];
     }
     return axes;
 }
 
 void turnAxes(Axes& axes, double degToRad, std::int16_t buttonIndex) {
     turnPoints(axes.ends, degToRad, buttonIndex);
+}
+
+void turnAxes(Axes& axes, double degToRad, const ViewTurn& turn) {
+    turnPoints(axes.ends, degToRad, turn);
 }
 
 void drawAxes(const Axes& axes, const Projection& projection, ScreenPoint centre,
@@ -86,8 +92,7 @@ void drawAxes(const Axes& axes, const Projection& projection, ScreenPoint centre
         const ScreenPoint end = projection.place(axes.ends[k]);
         if (const auto at = drawableCentre(labelPlace(end, centre))) {
             surface.text(static_cast<float>(at->x), static_cast<float>(at->y),
-                         static_cast<float>(kAxisLabelHeight),
-                         std::string(1, model::kAxisLetters[k]), kAxisLabelColour);
+                         static_cast<float>(kAxisLabelHeight), axes.names[k], kAxisLabelColour);
         }
     }
 }

@@ -5,11 +5,14 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/colour.h"
+#include "model/family/family.h"
 #include "model/scene_state.h"
 #include "view/drawing_surface.h"
 #include "view/projection.h"
+#include "view/rotation.h"
 
 namespace view {
 
@@ -23,18 +26,22 @@ inline constexpr double kAxisLabelGap = 150;  // twips
 // be drawn beyond any picture.
 inline constexpr double kAxisNearestDepth = 1e-4;
 
-// The positive ends of the x, y and z axes, as the view has turned them; each axis runs
-// through the origin to the opposite of its end.
+// The positive ends of the family's axes (x, y, z or a1, a2, c) as the view has turned them,
+// with their names; each axis runs through the origin to the opposite of its end.
 struct Axes {
     std::array<model::Vec3, model::kDimensions> ends{};
+    std::array<std::string, model::kDimensions> names{"x", "y", "z"};
 };
 
-// The unturned axes, as long as the input's largest coordinate, so that they reach the faces
-// of the cube that holds its orbit; a zero vector gets axes of length 1.
-Axes axesFor(const model::Vec3& input);
+// The unturned axes of the family, as long as the input's largest coordinate, so that in
+// cubic axes they reach the faces of the cube that holds its orbit; a zero vector gets axes
+// of length 1.
+Axes axesFor(const model::Vec3& input, const model::Family& family);
 
 // Turns the axes by one press of a roll button, exactly as turnView turns the points.
 void turnAxes(Axes& axes, double degToRad, std::int16_t buttonIndex);
+// The same by any angle, as turnView turns the points by it.
+void turnAxes(Axes& axes, double degToRad, const ViewTurn& turn);
 
 // Draws each half axis from its end to the centre, then each positive end's letter beyond it.
 // A half axis cut near the eye keeps no letter.

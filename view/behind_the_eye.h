@@ -15,8 +15,4 @@ namespace view {
 // six poles, as the view has turned them.
 int pointsBehindTheEye(const model::SceneState& state, const EntrySet& members, bool polesShown);
 
-// What the tip says of them, "2 points behind the eye, not drawn"; empty when there are none.
-std::string behindTheEyeLine(const model::SceneState& state, const EntrySet& members,
-                             bool polesShown);
-
 }  // namespace view

@@ -7,12 +7,12 @@
 
 namespace view {
 
-EntrySet groupMembers(std::span<const int> groupEntries) {
+EntrySet groupMembers(const model::SceneState& state, std::span<const int> groupEntries) {
     EntrySet members;
     for (const int entry : groupEntries) {
         members.set(static_cast<std::size_t>(entry));
     }
-    for (int pole = model::kFirstPoleEntry; pole < model::kPointCount; ++pole) {
+    for (int pole = model::firstPoleEntry(state); pole < model::entryCount(state); ++pole) {
         members.set(static_cast<std::size_t>(pole));
     }
     return members;

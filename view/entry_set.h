@@ -10,13 +10,13 @@
 
 namespace view {
 
-// Entries of the table, 0..53, by index: those of a point group and the poles, say.
-using EntrySet = std::bitset<model::kPointCount>;
+// Entries of the table by index: those of a point group and the poles, say.
+using EntrySet = std::bitset<model::kMostEntries>;
 
-// All 54; the bits beyond the last entry are dropped.
+// Every entry the table can hold; the bits beyond the last are dropped.
 inline constexpr EntrySet kAllEntries{~0ULL};
 
 // What the picture draws under a point group: the entries of its operations, and the poles.
-EntrySet groupMembers(std::span<const int> groupEntries);
+EntrySet groupMembers(const model::SceneState& state, std::span<const int> groupEntries);
 
 }  // namespace view

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "model/number_text.h"
+#include "model/operation_table.h"
 #include "model/orbit.h"
 
 namespace view {
@@ -25,8 +26,10 @@ constexpr double kNoPlace = std::numeric_limits<double>::quiet_NaN();
 // its first entry: the entry one chain of "closer than the closest yet" would pick.
 std::optional<std::int16_t> pointWithinReach(const model::SceneState& state, float surfaceHeight,
                                              float x, float y, const EntrySet& members) {
-    std::array<double, model::kPointCount> squared;
-    for (std::size_t i = 0; i < squared.size(); ++i) {
+    std::array<double, model::kMostEntries> squared;
+    squared.fill(kNoPlace);
+    const auto count = static_cast<std::size_t>(model::entryCount(state));
+    for (std::size_t i = 0; i < count; ++i) {
         // A point that is no member is as far as a point without a position.
         squared[i] = members.test(i) ? squaredDistance(state, i, x, y) : kNoPlace;
     }
@@ -54,10 +57,6 @@ double pickRadius(float surfaceHeight) {
     return std::sqrt(pickThreshold(surfaceHeight));
 }
 
-std::int16_t nearestPoint(const model::SceneState& state, float surfaceHeight, float x, float y) {
-    return pointWithinReach(state, surfaceHeight, x, y).value_or(0);
-}
-
 model::ColourValue tintOf(const model::Rgb& colour) {
     auto tint = [](double c) { return model::roundHalfEven(kTintBase + c / kTintDivisor); };
     return model::colourValue(tint(colour[0]), tint(colour[1]), tint(colour[2]));
@@ -76,10 +75,6 @@ Inspection inspectEntry(const model::SceneState& state, std::int16_t entry) {
     }
     shown.tint = tintOf(state.PointColor[shown.entry]);
     return shown;
-}
-
-Inspection inspectPoint(const model::SceneState& state, float surfaceHeight, float x, float y) {
-    return inspectEntry(state, nearestPoint(state, surfaceHeight, x, y));
 }
 
 }  // namespace view

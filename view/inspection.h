@@ -50,9 +50,6 @@ std::optional<std::int16_t> pointWithinReach(const model::SceneState& state, flo
                                              float x, float y,
                                              const EntrySet& members = kAllEntries);
 
-// The same, entry 0 when none is near: the entry the window shows for a pointer anywhere.
-std::int16_t nearestPoint(const model::SceneState& state, float surfaceHeight, float x, float y);
-
 // How far from its centre, in twips, a point can be picked: what a tip beside it must keep clear
 // of, so that it never lies under a pointer that picks the point.
 double pickRadius(float surfaceHeight);
@@ -63,8 +60,5 @@ model::ColourValue tintOf(const model::Rgb& colour);
 // An entry's matrix, its image of the input vector (the unturned one, computed afresh from the
 // table) and its tint.
 Inspection inspectEntry(const model::SceneState& state, std::int16_t entry);
-
-// The inspection of the point nearest (x, y).
-Inspection inspectPoint(const model::SceneState& state, float surfaceHeight, float x, float y);
 
 }  // namespace view

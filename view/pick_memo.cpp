@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/operation_table.h"
 #include "view/inspection.h"
 
 namespace view {
@@ -36,7 +37,9 @@ std::optional<std::int16_t> PickMemo::pick(const model::SceneState& state, float
         double first = kFarther;
         double second = kFarther;
         std::optional<std::int16_t> nearest;
-        for (std::size_t i = 0; i < members.size(); ++i) {
+        // Past the table's last entry, positions are what an earlier family's picture left.
+        const auto count = static_cast<std::size_t>(model::entryCount(state));
+        for (std::size_t i = 0; i < count; ++i) {
             const double d = members.test(i) ? squaredDistance(state, i, x, y) : kFarther;
             if (!(d < second)) {
                 continue;

@@ -15,30 +15,29 @@
 namespace view {
 
 inline constexpr double kCircleRadius = 100;  // twips
-inline constexpr int kFirstPolePoint = model::kFirstPoleEntry;
 inline constexpr model::ColourValue kCentreLineColour = model::colourValue(64, 64, 64);
-
-// Check box values as the picture reads them.
-inline constexpr std::int16_t kUnchecked = 0;
-inline constexpr std::int16_t kChecked = 1;
 
 // A dimmed ring keeps this share of its point's colour.
 inline constexpr double kDimmedShare = 0.3;
 
 // The control values one picture is drawn with.
 struct PictureSwitches {
-    std::int16_t zoomValue;    // the zoom bar, -1000..100
-    std::int16_t polePoints;   // pole points drawn unless unchecked
-    std::int16_t centreLines;  // centre lines drawn only when exactly checked
+    std::int16_t zoomValue;  // the zoom bar, -1000..100
+    bool polePoints;
+    bool centreLines;
     // The entries of the chosen point group, and the poles; the others are left out, or drawn
     // as dim rings without lines.
     EntrySet members = kAllEntries;
     bool othersDimmed = false;
 };
 
-// How many entries, from the first, a picture may draw: the 48 operations, and the six poles
-// after them when they are shown.
-int entriesDrawn(bool polesShown);
+// The colour a point of this palette colour is drawn in, each component rounded, halves to the
+// even one.
+model::ColourValue colourOf(const model::Rgb& rgb);
+
+// How many entries, from the first, a picture may draw: the family's operations, and the six
+// poles after them when they are shown.
+int entriesDrawn(const model::SceneState& state, bool polesShown);
 
 // Clears the surface and draws the whole picture from scratch: for each point in index order
 // its circle, then its line to the centre. Stores every point's position in ScreenX and

@@ -6,14 +6,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "model/behind_the_eye.h"
 #include "model/entry_description.h"
-#include "model/groups/table_entries.h"
+#include "model/family/colour_rule.h"
 #include "model/number_text.h"
 #include "model/operation_table.h"
 #include "model/orbit.h"
-#include "model/orbit_facts.h"
-#include "model/sign_pattern.h"
-#include "model/translation.h"
+#include "model/same_image.h"
+#include "model/words.h"
 #include "view/behind_the_eye.h"
 
 namespace view {
@@ -26,7 +26,7 @@ constexpr std::size_t kAlsoItemsPerLine = 3;
 constexpr char kAlsoIndent[] = "    ";
 
 std::string imageLine(const model::SceneState& state, int entry) {
-    const model::Vec3 image = model::applyMatrix(state.OpMatrix[entry], state.InVec);
+    const model::Vec3 image = model::entryImage(state, entry);
     return model::arg(model::translated(QT_TRANSLATE_NOOP("Words", "image %1")),
                       "(" + model::numberText(image[0]) + ", " + model::numberText(image[1]) +
                           ", " + model::numberText(image[2]) + ")");
@@ -50,10 +50,9 @@ std::string firstLine(const model::SceneState& state, int entry,
         model::arg(model::arg(model::translated(QT_TRANSLATE_NOOP("Words", "Entry %1: %2")),
                               std::to_string(entry)),
                    pole ? described.words : described.symbol);
-    // The colour of a point stands for its sign block.
-    if (const auto signs = model::signPattern(state.OpMatrix[entry])) {
-        line += kSeparator + model::arg(model::translated(QT_TRANSLATE_NOOP("Words", "signs %1")),
-                                        model::signPatternText(*signs));
+    // What the colour of the point stands for, which a pole's white does not.
+    if (!pole) {
+        line += kSeparator + model::colourWords(*state.OperationFamily, entry);
     }
     return line;
 }
@@ -76,13 +75,21 @@ std::string orbitLine(const OrbitUnderGroup& under) {
 }  // namespace
 
 OrbitUnderGroup orbitUnder(const model::SceneState& state, const model::PointGroup& group) {
-    return {group.name, model::tableEntries(group, state), model::groupOrbit(group, state.InVec)};
+    return {groupTitle(group), group.members, model::groupOrbit(group, state.InVec)};
+}
+
+std::string groupTitle(const model::PointGroup& group) {
+    const std::string pattern =
+        group.family->cartesianAxes()
+            ? model::translated(QT_TRANSLATE_NOOP("Words", "%1 (%2)"))
+            : model::translated(QT_TRANSLATE_NOOP("Words", "%1 (%2, hexagonal axes)"));
+    return model::arg(model::arg(pattern, group.name), group.type.schoenflies);
 }
 
 std::string pointReadout(const model::SceneState& state, const OrbitUnderGroup& under, int entry,
                          bool polesShown) {
     const model::EntryDescription described = model::describeEntry(state, entry);
-    const bool pole = entry >= model::kFirstPoleEntry;
+    const bool pole = !model::isOperationEntry(state, entry);
     std::string text = firstLine(state, entry, described, pole) + "\n";
     if (pole) {
         text += polesShown
@@ -102,7 +109,8 @@ std::string pointReadout(const model::SceneState& state, const OrbitUnderGroup& 
                 "\n";
     }
     text += orbitLine(under);
-    if (const std::string behind = behindTheEyeLine(state, groupMembers(under.entries), polesShown);
+    if (const std::string behind = model::behindTheEyeLine(
+            pointsBehindTheEye(state, groupMembers(state, under.entries), polesShown));
         !behind.empty()) {
         text += "\n" + behind;
     }

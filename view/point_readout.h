@@ -23,6 +23,10 @@ struct OrbitUnderGroup {
 // The orbit of the scene's input vector under the group.
 OrbitUnderGroup orbitUnder(const model::SceneState& state, const model::PointGroup& group);
 
+// The group as the tip names it, with its Schoenflies symbol and, but in cubic axes, its axes:
+// "m-3m (Oh)", "6/mmm (D6h, hexagonal axes)".
+std::string groupTitle(const model::PointGroup& group);
+
 // What the window says of one entry of the picture, beside its circle and to a screen reader,
 // one line each: its number, symbol and sign pattern, the element in words, its matrix as a
 // coordinate triplet and its image, the other operations of the group that give the same

@@ -59,7 +59,7 @@ double estimatedFit(const model::SceneState& state, int drawn, double width, dou
 
 int zoomToFit(const model::SceneState& state, bool polesShown, double width, double height,
               ZoomRange range) {
-    const int drawn = entriesDrawn(polesShown);
+    const int drawn = entriesDrawn(state, polesShown);
     const double estimate = estimatedFit(state, drawn, width, height);
     // A NaN estimate, of a surface too small for one circle, starts from the bottom.
     int zoom =

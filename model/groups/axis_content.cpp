@@ -5,34 +5,31 @@
 
 #include <algorithm>
 
-#include "model/groups/cube_operations.h"
-#include "model/groups/symmetry_frame.h"
-
 namespace model {
 
-AxisContent contentAlong(const ExactVec& d, std::span<const SymmetryElement* const> elements) {
+AxisContent contentAlong(const ExactVec& d, std::span<const OperationFacts* const> elements) {
     AxisContent content;
-    for (const SymmetryElement* e : elements) {
+    for (const OperationFacts* e : elements) {
         if (!sameLine(e->axis, d)) {
             continue;
         }
         if (e->determinant > 0) {
             content.properOrder = std::max(content.properOrder, e->rotationOrder);
         }
-        content.barFour = content.barFour || e->type == "-4";
         content.barThree = content.barThree || e->type == "-3";
+        content.barFour = content.barFour || e->type == "-4";
+        content.barSix = content.barSix || e->type == "-6";
         content.mirror = content.mirror || e->type == "m";
     }
     return content;
 }
 
-std::vector<const SymmetryElement*> cubeElementsOf(std::span<const ExactMatrix> operations) {
-    std::vector<const SymmetryElement*> elements;
-    elements.reserve(operations.size());
-    for (const ExactMatrix& w : operations) {
-        elements.push_back(&cubeElement(cubeIndex(w)));
+std::vector<const OperationFacts*> factsOf(const Family& family, OperationMask set) {
+    std::vector<const OperationFacts*> facts;
+    for (const int i : operationIndices(set)) {
+        facts.push_back(&family.facts(i));
     }
-    return elements;
+    return facts;
 }
 
 }  // namespace model

@@ -6,24 +6,23 @@
 #include <span>
 #include <vector>
 
-#include "model/exact_matrix.h"
-#include "model/symmetry_element.h"
+#include "model/family/family.h"
 
 namespace model {
 
-// What a group holds along one direction: its highest rotation about it, and whether a -4, a
-// -3 or a mirror normal to it.
+// What a group holds along one direction: its highest rotation about it, and whether a -3, a
+// -4, a -6 or a mirror normal to it.
 struct AxisContent {
     int properOrder = 1;
-    bool barFour = false;
     bool barThree = false;
+    bool barFour = false;
+    bool barSix = false;
     bool mirror = false;
 };
 
-AxisContent contentAlong(const ExactVec& d, std::span<const SymmetryElement* const> elements);
+AxisContent contentAlong(const ExactVec& d, std::span<const OperationFacts* const> elements);
 
-// The elements of cube operations, as worked out once. Throws std::invalid_argument for an
-// operation outside the 48.
-std::vector<const SymmetryElement*> cubeElementsOf(std::span<const ExactMatrix> operations);
+// The facts of the family's operations in the set, in the family's order.
+std::vector<const OperationFacts*> factsOf(const Family& family, OperationMask set);
 
 }  // namespace model

@@ -9,26 +9,32 @@
 
 #include "model/groups/axis_content.h"
 #include "model/groups/symmetry_frame.h"
-#include "model/translation.h"
+#include "model/words.h"
 
 namespace model {
 namespace {
 
 constexpr char kPhraseSeparator[] = "; ";
-constexpr char kListSeparator[] = ", ";
 
 // What an axis is called by, from the highest rotation about it down.
-enum class AxisKind { FourFold, BarFour, ThreeFold, BarThree, TwoFold, None };
+enum class AxisKind { SixFold, BarSix, FourFold, BarFour, ThreeFold, BarThree, TwoFold, None };
 
-constexpr std::array<AxisKind, 5> kAxisKinds{AxisKind::FourFold, AxisKind::BarFour,
-                                             AxisKind::ThreeFold, AxisKind::BarThree,
-                                             AxisKind::TwoFold};
+constexpr std::array<AxisKind, 7> kAxisKinds{
+    AxisKind::SixFold,   AxisKind::BarSix,   AxisKind::FourFold, AxisKind::BarFour,
+    AxisKind::ThreeFold, AxisKind::BarThree, AxisKind::TwoFold};
 
+constexpr int kSixFoldOrder = 6;
 constexpr int kFourFoldOrder = 4;
 constexpr int kThreeFoldOrder = 3;
 constexpr int kTwoFoldOrder = 2;
 
 AxisKind kindOf(const AxisContent& a) {
+    if (a.properOrder == kSixFoldOrder) {
+        return AxisKind::SixFold;
+    }
+    if (a.barSix) {
+        return AxisKind::BarSix;
+    }
     if (a.properOrder == kFourFoldOrder) {
         return AxisKind::FourFold;
     }
@@ -44,67 +50,81 @@ AxisKind kindOf(const AxisContent& a) {
     return a.properOrder == kTwoFoldOrder ? AxisKind::TwoFold : AxisKind::None;
 }
 
-// <100>, <111>, <110>: by the member without a minus sign.
-std::string familyName(const std::vector<ExactVec>& family) {
-    const auto plain = std::find_if(family.begin(), family.end(), [](const ExactVec& d) {
-        return std::none_of(d.begin(), d.end(), [](int c) { return c < 0; });
-    });
-    const std::string text = directionText(*plain);
-    return "<" + text.substr(1, text.size() - 2) + ">";
+bool listed(const std::vector<ExactVec>& directions, const ExactVec& d) {
+    return std::find(directions.begin(), directions.end(), d) != directions.end();
 }
 
-// "[100]", "[100] and [010]", "[100], [010] and [1-10]"; a whole family by its name.
-std::string directionList(const std::vector<ExactVec>& directions) {
+// "[100]", "[100] and [010]", "[100], [010] and [1-10]"; a whole set of the holohedry's
+// directions by its name, "<111>".
+std::string directionList(const Family& family, const std::vector<ExactVec>& directions) {
+    const SymmetryFrame& frame = holohedryFrame(family);
     std::vector<std::string> items;
-    for (const std::vector<ExactVec>& family : cubicFrame().sets) {
-        const bool whole = std::all_of(family.begin(), family.end(), [&](const ExactVec& d) {
-            return std::find(directions.begin(), directions.end(), d) != directions.end();
-        });
-        if (whole) {
-            items.push_back(familyName(family));
+    for (std::size_t s = 0; s < frame.sets.size(); ++s) {
+        const std::vector<ExactVec>& set = frame.sets[s];
+        if (set.size() > 1 && std::all_of(set.begin(), set.end(), [&](const ExactVec& d) {
+                return listed(directions, directionAlong(family, d));
+            })) {
+            items.push_back(frame.names[s]);
             continue;
         }
-        for (const ExactVec& d : family) {
-            if (std::find(directions.begin(), directions.end(), d) != directions.end()) {
-                items.push_back(directionText(d));
+        for (const ExactVec& d : set) {
+            if (const ExactVec tables = directionAlong(family, d); listed(directions, tables)) {
+                items.push_back(directionText(tables));
             }
         }
     }
-    std::string text = items.front();
-    for (std::size_t i = 1; i + 1 < items.size(); ++i) {
-        text += kListSeparator + items[i];
-    }
-    if (items.size() > 1) {
-        text = arg(arg(translated(QT_TRANSLATE_NOOP("Words", "%1 and %2")), text), items.back());
-    }
-    return text;
+    return listInWords(items);
 }
 
 bool single(const std::vector<ExactVec>& directions) {
     return directions.size() == 1;
 }
 
-std::string axisPhrase(AxisKind kind, const std::vector<ExactVec>& directions) {
-    const std::string list = directionList(directions);
+int foldOf(AxisKind kind) {
     switch (kind) {
+        case AxisKind::SixFold:
+            return kSixFoldOrder;
+        case AxisKind::FourFold:
+            return kFourFoldOrder;
+        case AxisKind::ThreeFold:
+            return kThreeFoldOrder;
+        default:
+            return kTwoFoldOrder;
+    }
+}
+
+const char* barSymbolOf(AxisKind kind) {
+    switch (kind) {
+        case AxisKind::BarSix:
+            return "-6";
+        case AxisKind::BarFour:
+            return "-4";
+        default:
+            return "-3";
+    }
+}
+
+std::string axisPhrase(const Family& family, AxisKind kind,
+                       const std::vector<ExactVec>& directions) {
+    const std::string list = directionList(family, directions);
+    switch (kind) {
+        case AxisKind::SixFold:
         case AxisKind::FourFold:
         case AxisKind::ThreeFold:
         case AxisKind::TwoFold: {
-            const int order = kind == AxisKind::FourFold    ? kFourFoldOrder
-                              : kind == AxisKind::ThreeFold ? kThreeFoldOrder
-                                                            : kTwoFoldOrder;
             const std::string pattern =
                 single(directions)
                     ? translated(QT_TRANSLATE_NOOP("Words", "%1-fold axis along %2"))
                     : translated(QT_TRANSLATE_NOOP("Words", "%1-fold axes along %2"));
-            return arg(arg(pattern, std::to_string(order)), list);
+            return arg(arg(pattern, std::to_string(foldOf(kind))), list);
         }
+        case AxisKind::BarSix:
         case AxisKind::BarFour:
         case AxisKind::BarThree: {
             const std::string pattern =
                 single(directions) ? translated(QT_TRANSLATE_NOOP("Words", "%1 axis along %2"))
                                    : translated(QT_TRANSLATE_NOOP("Words", "%1 axes along %2"));
-            return arg(arg(pattern, kind == AxisKind::BarFour ? "-4" : "-3"), list);
+            return arg(arg(pattern, barSymbolOf(kind)), list);
         }
         case AxisKind::None:
             break;
@@ -115,8 +135,12 @@ std::string axisPhrase(AxisKind kind, const std::vector<ExactVec>& directions) {
 }  // namespace
 
 std::string orientationWords(const PointGroup& group) {
-    const std::vector<ExactVec>& directions = cubeDirections();
-    const std::vector<const SymmetryElement*> elements = cubeElementsOf(group.operations);
+    const Family& family = *group.family;
+    const std::span<const ExactVec> directions = family.directions();
+    std::vector<const OperationFacts*> elements;
+    for (int k = 0; k < group.order(); ++k) {
+        elements.push_back(&group.facts(k));
+    }
     std::vector<AxisContent> along;
     for (const ExactVec& d : directions) {
         along.push_back(contentAlong(d, elements));
@@ -130,7 +154,7 @@ std::string orientationWords(const PointGroup& group) {
             }
         }
         if (!axes.empty()) {
-            phrases.push_back(axisPhrase(kind, axes));
+            phrases.push_back(axisPhrase(family, kind, axes));
         }
     }
     std::vector<ExactVec> normals;
@@ -143,10 +167,10 @@ std::string orientationWords(const PointGroup& group) {
         const std::string pattern =
             single(normals) ? translated(QT_TRANSLATE_NOOP("Words", "mirror normal to %1"))
                             : translated(QT_TRANSLATE_NOOP("Words", "mirrors normal to %1"));
-        phrases.push_back(arg(pattern, directionList(normals)));
+        phrases.push_back(arg(pattern, directionList(family, normals)));
     }
     const bool inversion = std::any_of(elements.begin(), elements.end(),
-                                       [](const SymmetryElement* e) { return e->type == "-1"; });
+                                       [](const OperationFacts* e) { return e->type == "-1"; });
     if (inversion) {
         phrases.push_back(translated(QT_TRANSLATE_NOOP("Words", "centre of inversion")));
     }

@@ -10,19 +10,28 @@
 
 namespace model {
 
-// The 33 classes of subgroups of m-3m under conjugation, each by one member in its standard
-// setting: a tetragonal, orthorhombic or monoclinic group with its principal or unique axis
-// along z where its class has such a member (else along [110]), a trigonal one with its 3-fold
-// axis along [111]. From m-3m down to 1: by order, then cubic, tetragonal, trigonal,
-// orthorhombic, monoclinic, triclinic, then in the Tables' order of the classes, the standard
-// class of a type before its others, which go by name. Worked out once, when first asked for.
+// The classes of subgroups of both families under conjugation, each by one member in its
+// standard setting: the 33 of cubic axes, then the 32 of hexagonal axes, 65 in all.
+//
+// In cubic axes a tetragonal, orthorhombic or monoclinic group has its principal or unique axis
+// along z where its class has such a member (else along [110]), a trigonal one its 3-fold axis
+// along [111]. In hexagonal axes a class is taken by the member whose elements lie along the
+// earliest of [001], [100], [010], [110], [1-10], [120], [210].
+//
+// Within a family, from the holohedry down to 1: by order, then cubic, tetragonal, hexagonal,
+// trigonal, orthorhombic, monoclinic, triclinic, then in the Tables' order of the classes, the
+// standard class of a type before its others, which go by name. Worked out once, when first
+// asked for.
 std::span<const PointGroup> pointGroups();
+
+// The classes of one family, in the same order.
+std::span<const PointGroup> pointGroupsOf(const Family& family);
 
 // The group of that name, spelt exactly as the list spells it. Throws std::invalid_argument
 // naming the text otherwise.
 const PointGroup& findPointGroup(std::string_view name);
 
-// m-3m, all 48 operations.
-const PointGroup& fullCubeGroup();
+// The whole family as a group, m-3m or 6/mmm, made without the search for every subgroup.
+const PointGroup& holohedry(const Family& family);
 
 }  // namespace model

@@ -17,28 +17,29 @@ namespace {
 constexpr char kNothing[] = ".";
 constexpr char kOverMirror[] = "/m";
 constexpr char kMirror[] = "m";
-constexpr char kFourFold[] = "4";
 constexpr int kFourFoldOrder = 4;
+constexpr int kSixFoldOrder = 6;
 // A mirror's rotation part is a half turn.
 constexpr int kMirrorOrder = 2;
 
 // How the Tables order the characters of a set of directions that the site group splits: from
 // the highest rotation down, and at a tie the mirror first in the cubic sets ("mm2..", "m.m2")
-// but the 2-fold first in the tetragonal ones ("m2m.", "m.2m"). The tetragonal primary keeps
-// its "4/m" ("4/mmm"), where every other X/m with more beside it reads "m" ("m-3m", "mmm",
-// "-3m").
+// but the 2-fold first in the tetragonal ones ("m2m.", "m.2m"). The tetragonal and hexagonal
+// primaries keep their "4/m" and "6/m" ("4/mmm", "6/mmm"), where every other X/m with more
+// beside it reads "m" ("m-3m", "mmm", "-3m").
 struct WritingRule {
     FrameKind kind;
     bool mirrorFirst;
-    bool keepsPrimaryFourOverMirror;
+    int keptPrimaryFold;  // the primary X/m kept for this X; 0 for none
 };
 
-constexpr std::array<WritingRule, 2> kWritingRules{{
-    {FrameKind::Cubic, true, false},
-    {FrameKind::Tetragonal, false, true},
+constexpr std::array<WritingRule, 3> kWritingRules{{
+    {FrameKind::Cubic, true, 0},
+    {FrameKind::Tetragonal, false, kFourFoldOrder},
+    {FrameKind::Hexagonal, false, kSixFoldOrder},
 }};
 
-constexpr WritingRule kPlainRule{FrameKind::Triclinic, false, false};
+constexpr WritingRule kPlainRule{FrameKind::Triclinic, false, 0};
 
 const WritingRule& ruleFor(FrameKind kind) {
     const auto rule = std::find_if(kWritingRules.begin(), kWritingRules.end(),
@@ -53,11 +54,19 @@ struct Character {
     bool improper;      // named by a mirror or a rotoinversion
 };
 
+// The largest cyclic group along the direction names it: 6 with a mirror normal is 6/m (which
+// holds -6 and -3), 3 with a mirror normal is -6, 4 with one is 4/m (which holds -4).
 std::optional<Character> characterAlong(const ExactVec& d,
-                                        const std::vector<const SymmetryElement*>& elements) {
+                                        const std::vector<const OperationFacts*>& elements) {
     const AxisContent c = contentAlong(d, elements);
     const Character rotation{std::to_string(c.properOrder) + (c.mirror ? kOverMirror : ""),
                              c.properOrder, false};
+    if (c.properOrder == kSixFoldOrder) {
+        return rotation;
+    }
+    if (c.barSix) {
+        return Character{"-6", kSixFoldOrder, true};
+    }
     if (c.barThree) {
         return Character{"-3", c.properOrder, true};
     }
@@ -86,9 +95,9 @@ int indexOnLine(const std::vector<ExactVec>& set, const ExactVec& u) {
 }
 
 // The characters of one set: one per orbit of its directions that carries an element.
-std::vector<Character> charactersOf(const std::vector<ExactVec>& set,
-                                    std::span<const ExactMatrix> siteGroup,
-                                    const std::vector<const SymmetryElement*>& elements,
+std::vector<Character> charactersOf(const std::vector<ExactVec>& set, const Family& family,
+                                    const std::vector<int>& siteGroup,
+                                    const std::vector<const OperationFacts*>& elements,
                                     const WritingRule& rule) {
     std::vector<bool> seen(set.size(), false);
     std::vector<Character> characters;
@@ -96,8 +105,8 @@ std::vector<Character> charactersOf(const std::vector<ExactVec>& set,
         if (seen[i]) {
             continue;
         }
-        for (const ExactMatrix& g : siteGroup) {
-            seen[indexOnLine(set, apply(g, set[i]))] = true;
+        for (const int g : siteGroup) {
+            seen[indexOnLine(set, product(family.operation(g), set[i]))] = true;
         }
         if (std::optional<Character> c = characterAlong(set[i], elements)) {
             characters.push_back(std::move(*c));
@@ -118,25 +127,27 @@ std::string shortForm(const Character& c, bool primary, bool alone, const Writin
     if (c.text.find(kOverMirror) == std::string::npos || alone) {
         return c.text;
     }
-    const bool keptFour =
-        rule.keepsPrimaryFourOverMirror && primary && c.text.starts_with(kFourFold);
-    return keptFour ? c.text : kMirror;
+    const bool kept = primary && rule.keptPrimaryFold != 0 &&
+                      c.text == std::to_string(rule.keptPrimaryFold) + kOverMirror;
+    return kept ? c.text : kMirror;
 }
 
 }  // namespace
 
-std::string orientedSymbol(const SymmetryFrame& frame, std::span<const ExactMatrix> siteGroup) {
-    std::vector<const SymmetryElement*> elements = cubeElementsOf(siteGroup);
-    std::erase_if(elements, [](const SymmetryElement* e) { return isZero(e->axis); });
+std::string orientedSymbol(const SymmetryFrame& frame, const Family& family,
+                           OperationMask siteGroup) {
+    const std::vector<int> members = operationIndices(siteGroup);
+    std::vector<const OperationFacts*> elements = factsOf(family, siteGroup);
+    std::erase_if(elements, [](const OperationFacts* e) { return isZero(e->axis); });
     // Only the identity, or the inversion beside it: no direction to write.
     if (elements.empty()) {
-        return siteGroup.size() > 1 ? "-1" : "1";
+        return members.size() > 1 ? "-1" : "1";
     }
     const WritingRule& rule = ruleFor(frame.kind);
     std::vector<std::vector<Character>> bySet;
     std::size_t count = 0;
     for (const std::vector<ExactVec>& set : frame.sets) {
-        bySet.push_back(charactersOf(set, siteGroup, elements, rule));
+        bySet.push_back(charactersOf(set, family, members, elements, rule));
         count += bySet.back().size();
     }
     if (count == 0) {

@@ -7,34 +7,50 @@
 #include <array>
 #include <stdexcept>
 
-#include "model/element_symbols.h"
-
 namespace model {
 namespace {
 
 constexpr std::array<ExactVec, kDimensions> kAxes{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 
-SymmetryFrame makeCubicFrame() {
+SymmetryFrame cubicFrame() {
     return {FrameKind::Cubic,
             {{kAxes.begin(), kAxes.end()},
              {{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}},
-             {{1, -1, 0}, {0, 1, -1}, {-1, 0, 1}, {1, 1, 0}, {0, 1, 1}, {1, 0, 1}}}};
+             {{1, -1, 0}, {0, 1, -1}, {-1, 0, 1}, {1, 1, 0}, {0, 1, 1}, {1, 0, 1}}},
+            {"<100>", "<111>", "<110>"}};
 }
 
 SymmetryFrame tetragonalFrame() {
-    return {FrameKind::Tetragonal, {{{0, 0, 1}}, {{1, 0, 0}, {0, 1, 0}}, {{1, -1, 0}, {1, 1, 0}}}};
+    return {FrameKind::Tetragonal,
+            {{{0, 0, 1}}, {{1, 0, 0}, {0, 1, 0}}, {{1, -1, 0}, {1, 1, 0}}},
+            {"[001]", "<100>", "<110>"}};
 }
 
 SymmetryFrame rhombohedralFrame() {
-    return {FrameKind::Rhombohedral, {{{1, 1, 1}}, {{1, -1, 0}, {0, 1, -1}, {-1, 0, 1}}}};
+    return {FrameKind::Rhombohedral,
+            {{{1, 1, 1}}, {{1, -1, 0}, {0, 1, -1}, {-1, 0, 1}}},
+            {"[111]", "<1-10>"}};
 }
 
 SymmetryFrame orthorhombicFrame() {
-    return {FrameKind::Orthorhombic, {{kAxes[0]}, {kAxes[1]}, {kAxes[2]}}};
+    return {
+        FrameKind::Orthorhombic, {{kAxes[0]}, {kAxes[1]}, {kAxes[2]}}, {"[100]", "[010]", "[001]"}};
 }
 
-bool hasDirection(const SymmetryElement& e) {
-    return !isZero(e.axis);
+SymmetryFrame diagonalFrame() {
+    return {FrameKind::Diagonal,
+            {{{0, 0, 1}}, {{1, -1, 0}}, {{1, 1, 0}}},
+            {"[001]", "[1-10]", "[110]"}};
+}
+
+SymmetryFrame hexagonalFrame() {
+    return {FrameKind::Hexagonal,
+            {{{0, 0, 1}}, {{1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, {{1, -1, 0}, {1, 2, 0}, {2, 1, 0}}},
+            {"[001]", "<100>", "<1-10>"}};
+}
+
+bool hasDirection(const OperationFacts* e) {
+    return !isZero(e->axis);
 }
 
 bool inFrame(const SymmetryFrame& frame, const ExactVec& u) {
@@ -44,15 +60,16 @@ bool inFrame(const SymmetryFrame& frame, const ExactVec& u) {
     });
 }
 
-SymmetryFrame monoclinicFrame(std::span<const SymmetryElement> elements) {
+SymmetryFrame monoclinicFrame(std::span<const OperationFacts* const> elements) {
     const auto unique = std::find_if(elements.begin(), elements.end(), hasDirection);
     if (unique == elements.end()) {
         throw std::invalid_argument("a monoclinic group without a unique axis");
     }
-    return {FrameKind::Monoclinic, {{unique->axis}}};
+    return {FrameKind::Monoclinic, {{(*unique)->axis}}, {directionText((*unique)->axis)}};
 }
 
-SymmetryFrame frameBySystem(CrystalSystem system, std::span<const SymmetryElement> elements) {
+SymmetryFrame cubicAxesFrame(CrystalSystem system,
+                             std::span<const OperationFacts* const> elements) {
     switch (system) {
         case CrystalSystem::Cubic:
             return cubicFrame();
@@ -62,13 +79,14 @@ SymmetryFrame frameBySystem(CrystalSystem system, std::span<const SymmetryElemen
             return rhombohedralFrame();
         case CrystalSystem::Orthorhombic:
             return std::all_of(elements.begin(), elements.end(),
-                               [](const SymmetryElement& e) {
-                                   return !hasDirection(e) || isCoordinateAxis(e.axis);
+                               [](const OperationFacts* e) {
+                                   return !hasDirection(e) || isCoordinateAxis(e->axis);
                                })
                        ? orthorhombicFrame()
-                       : tetragonalFrame();
+                       : diagonalFrame();
         case CrystalSystem::Monoclinic:
             return monoclinicFrame(elements);
+        case CrystalSystem::Hexagonal:
         case CrystalSystem::Triclinic:
             return {};
     }
@@ -77,16 +95,16 @@ SymmetryFrame frameBySystem(CrystalSystem system, std::span<const SymmetryElemen
 
 }  // namespace
 
-const SymmetryFrame& cubicFrame() {
-    static const SymmetryFrame frame = makeCubicFrame();
-    return frame;
-}
-
-SymmetryFrame frameOf(CrystalSystem system, std::span<const SymmetryElement> elements) {
-    SymmetryFrame frame = frameBySystem(system, elements);
-    for (const SymmetryElement& e : elements) {
-        if (hasDirection(e) && !inFrame(frame, e.axis)) {
-            throw std::invalid_argument("the element " + seitzSymbol(e) +
+SymmetryFrame frameOf(const Family& family, CrystalSystem system,
+                      std::span<const OperationFacts* const> elements) {
+    SymmetryFrame frame;
+    if (system != CrystalSystem::Triclinic) {
+        frame = family.kind() == AxesKind::Hexagonal ? hexagonalFrame()
+                                                     : cubicAxesFrame(system, elements);
+    }
+    for (const OperationFacts* e : elements) {
+        if (hasDirection(e) && !inFrame(frame, e->axis)) {
+            throw std::invalid_argument("the element " + e->seitz +
                                         " lies off the symmetry directions of its group's "
                                         "standard setting");
         }
@@ -94,15 +112,14 @@ SymmetryFrame frameOf(CrystalSystem system, std::span<const SymmetryElement> ele
     return frame;
 }
 
-const std::vector<ExactVec>& cubeDirections() {
-    static const std::vector<ExactVec> directions = [] {
-        std::vector<ExactVec> all;
-        for (const std::vector<ExactVec>& set : cubicFrame().sets) {
-            all.insert(all.end(), set.begin(), set.end());
-        }
-        return all;
-    }();
-    return directions;
+SymmetryFrame namingFrame(const SymmetryFrame& frame) {
+    return frame.kind == FrameKind::Diagonal ? tetragonalFrame() : frame;
+}
+
+const SymmetryFrame& holohedryFrame(const Family& family) {
+    static const SymmetryFrame cubic = cubicFrame();
+    static const SymmetryFrame hexagonal = hexagonalFrame();
+    return family.kind() == AxesKind::Hexagonal ? hexagonal : cubic;
 }
 
 std::string directionText(const ExactVec& u) {
@@ -117,17 +134,13 @@ bool isCoordinateAxis(const ExactVec& u) {
     return std::count(u.begin(), u.end(), 0) == kDimensions - 1;
 }
 
-bool sameLine(const ExactVec& a, const ExactVec& b) {
-    return !isZero(a) && !isZero(b) && isZero(cross(a, b));
-}
-
-ExactVec cubeDirectionAlong(const ExactVec& u) {
-    const std::vector<ExactVec>& all = cubeDirections();
+ExactVec directionAlong(const Family& family, const ExactVec& u) {
+    const std::span<const ExactVec> all = family.directions();
     const auto found =
         std::find_if(all.begin(), all.end(), [&](const ExactVec& d) { return sameLine(d, u); });
     if (found == all.end()) {
-        throw std::invalid_argument("[" + std::to_string(u[0]) + " " + std::to_string(u[1]) + " " +
-                                    std::to_string(u[2]) + "] is none of the cube's directions");
+        throw std::invalid_argument(directionText(u) + " is none of the " + family.name() +
+                                    " family's directions");
     }
     return *found;
 }

@@ -9,15 +9,15 @@
 namespace model {
 namespace {
 
-constexpr char kHeader[] = "name\ttype\torder\torientation\n";
+constexpr char kHeader[] = "name\ttype\torder\torientation\taxes\tschoenflies\n";
 
 }  // namespace
 
 std::string groupListReport() {
     std::string report = kHeader;
     for (const PointGroup& g : pointGroups()) {
-        report += g.name + "\t" + g.type.symbol + "\t" + std::to_string(g.operations.size()) +
-                  "\t" + orientationWords(g) + "\n";
+        report += g.name + "\t" + g.type.symbol + "\t" + std::to_string(g.order()) + "\t" +
+                  orientationWords(g) + "\t" + g.family->name() + "\t" + g.type.schoenflies + "\n";
     }
     return report;
 }

@@ -7,8 +7,8 @@
 
 namespace model {
 
-// The point groups inside m-3m, from m-3m down to 1, one tab-separated row each under a header
-// line: name, type, order and orientation.
+// The point groups of both families, each from its holohedry down to 1, one tab-separated row
+// each under a header line: name, type, order, orientation, axes and Schoenflies symbol.
 std::string groupListReport();
 
 }  // namespace model

@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "model/behind_the_eye.h"
 #include "model/colour.h"
 #include "model/entry_description.h"
+#include "model/family/family.h"
 #include "model/groups/point_group_catalogue.h"
-#include "model/groups/table_entries.h"
 #include "model/number_text.h"
 #include "model/operation_table.h"
 #include "model/orbit.h"
@@ -25,26 +25,18 @@ namespace {
 
 constexpr char kHeader[] = "entry\tmatrix\tsymbol\tseitz\tx\ty\tz\tcolour\tsame_as\n";
 
-// The picture leaves out the points at or behind the eye; a comment line counts them, when any.
-std::string behindTheEyeLine(const SceneState& scene, const std::vector<int>& drawn) {
-    std::vector<Vec3> images;
-    for (const int entry : drawn) {
-        images.push_back(applyMatrix(scene.OpMatrix[entry], scene.InVec));
+// The unturned picture leaves out the points at or behind the eye; a comment line counts
+// them, when any, among the rows it draws: the operations', and the poles' when shown.
+std::string behindTheEyeComment(const SceneState& scene, const std::vector<int>& rows,
+                                bool polesDrawn) {
+    std::vector<Vec3> points;
+    for (const int entry : rows) {
+        if (polesDrawn || isOperationEntry(scene, entry)) {
+            points.push_back(scene.OperationFamily->cartesian(entryImage(scene, entry)));
+        }
     }
-    const int behind = pointsBehindTheEye(images);
-    if (behind == 0) {
-        return {};
-    }
-    return "# " + std::to_string(behind) + (behind == 1 ? " point" : " points") +
-           " behind the eye\n";
-}
-
-// The rows the picture draws: the operations', and the poles' when they are shown.
-std::vector<int> drawnRows(const std::vector<int>& rows, bool polesDrawn) {
-    std::vector<int> drawn;
-    std::copy_if(rows.begin(), rows.end(), std::back_inserter(drawn),
-                 [polesDrawn](int entry) { return polesDrawn || entry < kFirstPoleEntry; });
-    return drawn;
+    const std::string line = behindTheEyeLine(behindTheEyeCount(points));
+    return line.empty() ? line : "# " + line + "\n";
 }
 
 std::string colourText(const Rgb& rgb) {
@@ -64,7 +56,7 @@ std::string summary(const Vec3& v, const std::string& under, int distinct, const
 
 std::string row(const SceneState& scene, int entry, int sameAs) {
     const EntryDescription described = describeEntry(scene, entry);
-    const Vec3 image = applyMatrix(scene.OpMatrix[entry], scene.InVec);
+    const Vec3 image = entryImage(scene, entry);
     std::string text = std::to_string(entry) + "\t" + described.triplet + "\t" + described.symbol +
                        "\t" + described.seitz;
     for (const double coordinate : image) {
@@ -76,18 +68,21 @@ std::string row(const SceneState& scene, int entry, int sameAs) {
 // The group's entries and the six poles, one row each, under the summary that says `under`.
 std::string table(const SceneState& scene, const PointGroup& group, const std::string& under,
                   bool polesDrawn) {
+    if (scene.OperationFamily != group.family) {
+        throw std::invalid_argument("the table holds another family's operations than " +
+                                    group.name + "'s");
+    }
     const GroupOrbit orbit = groupOrbit(group, scene.InVec);
-    std::vector<int> rows = tableEntries(group, scene);
-    std::sort(rows.begin(), rows.end());
-    for (int pole = kFirstPoleEntry; pole < kPointCount; ++pole) {
+    std::vector<int> rows = group.members;
+    for (int pole = firstPoleEntry(scene); pole < entryCount(scene); ++pole) {
         rows.push_back(pole);
     }
     std::string text = summary(scene.InVec, under, orbit.distinctImages, orbit.siteSymmetry,
-                               behindTheEyeLine(scene, drawnRows(rows, polesDrawn)));
+                               behindTheEyeComment(scene, rows, polesDrawn));
     for (const int entry : rows) {
-        const Vec3 image = applyMatrix(scene.OpMatrix[entry], scene.InVec);
+        const Vec3 image = entryImage(scene, entry);
         const auto first = std::find_if(rows.begin(), rows.end(), [&](int other) {
-            return samePoint(applyMatrix(scene.OpMatrix[other], scene.InVec), image);
+            return samePoint(entryImage(scene, other), image);
         });
         text += row(scene, entry, *first);
     }
@@ -97,11 +92,13 @@ std::string table(const SceneState& scene, const PointGroup& group, const std::s
 }  // namespace
 
 std::string orbitTable(const SceneState& scene, bool polesDrawn) {
-    return table(scene, fullCubeGroup(), "", polesDrawn);
+    return table(scene, holohedry(*scene.OperationFamily), "", polesDrawn);
 }
 
 std::string orbitTable(const SceneState& scene, const PointGroup& group, bool polesDrawn) {
-    return table(scene, group, " under " + group.name, polesDrawn);
+    const std::string axes =
+        group.family->cartesianAxes() ? "" : " (" + group.family->name() + " axes)";
+    return table(scene, group, " under " + group.name + axes, polesDrawn);
 }
 
 }  // namespace model

@@ -11,29 +11,19 @@
 #include "model/number_text.h"
 
 namespace model {
-namespace {
-
-std::vector<ExactMatrix> picked(const PointGroup& group, const std::vector<int>& indices) {
-    std::vector<ExactMatrix> operations;
-    for (const int i : indices) {
-        operations.push_back(group.operations[i]);
-    }
-    return operations;
-}
-
-}  // namespace
 
 GroupOrbit groupOrbit(const PointGroup& group, const Vec3& v) {
     requireFinite(v);
-    const int order = static_cast<int>(group.operations.size());
+    const int order = group.order();
     std::vector<Vec3> images;
-    for (const ExactMatrix& w : group.operations) {
-        images.push_back(imageOf(w, v));
+    for (const int w : group.members) {
+        images.push_back(imageUnder(*group.family, w, v));
     }
     GroupOrbit orbit;
-    orbit.sameImage.resize(order);
+    orbit.sameImage.resize(static_cast<std::size_t>(order));
+    OperationMask site = 0;
     for (int p = 0; p < order; ++p) {
-        std::vector<int>& same = orbit.sameImage[p];
+        std::vector<int>& same = orbit.sameImage[static_cast<std::size_t>(p)];
         for (int q = 0; q < order; ++q) {
             if (q != p && samePoint(images[q], images[p])) {
                 same.push_back(q);
@@ -44,24 +34,25 @@ GroupOrbit groupOrbit(const PointGroup& group, const Vec3& v) {
         }
         if (samePoint(images[p], v)) {
             orbit.stabiliser.push_back(p);
+            site |= operationBit(group.members[p]);
         }
     }
-    orbit.siteSymmetry = orientedSymbol(group.frame, picked(group, orbit.stabiliser));
+    orbit.siteSymmetry = orientedSymbol(group.frame, *group.family, site);
     return orbit;
 }
 
-std::string siteSymmetry(const PointGroup& group, const Vec3& v) {
-    return groupOrbit(group, v).siteSymmetry;
+Vec3 imageUnder(const Family& family, int operation, const Vec3& v) {
+    return product(family.operation(operation), v);
 }
 
 bool samePoint(const Vec3& a, const Vec3& b) {
     return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
 }
 
-OperationMask stabiliserMask(OperationMask group, const Vec3& v) {
+OperationMask stabiliserMask(const Family& family, OperationMask group, const Vec3& v) {
     OperationMask site = 0;
     for (const int i : operationIndices(group)) {
-        if (samePoint(imageOf(cubeOperations()[i], v), v)) {
+        if (samePoint(imageUnder(family, i, v), v)) {
             site |= operationBit(i);
         }
     }

@@ -3,125 +3,141 @@
 
 #include "model/sites/position_point.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
-#include "model/groups/cube_operations.h"
+#include "model/groups/subgroups.h"
+#include "model/number_text.h"
 #include "model/sites/group_orbit.h"
 
 namespace model {
 namespace {
 
-using Coefficients = std::array<double, kDimensions>;
+// Coefficients along the subspace's basis are tried from -kReach to kReach.
+constexpr int kReach = 4;
+// A coordinate a user types: "-12", "100".
+constexpr std::size_t kLongestCoordinate = 4;
+// Two images closer than this share of the point's length would look like one.
+constexpr double kClearShare = 0.2;
+// Beyond this many times its length no point of four characters a coordinate reaches v.
+constexpr double kLargestFactor = 1000;
 
-// Steps off a more special position, as fractions of v's length along the whole point.
-constexpr std::array<double, 5> kNudges{1.0 / 64, 1.0 / 32, 1.0 / 16, 1.0 / 8, 1.0 / 4};
+using Coefficients = std::array<int, kDimensions>;
 
-// Whole coefficients along the basis, tried in turn for a point of the position alone.
-constexpr std::array<Coefficients, 6> kWholeCoefficients{{
-    {1, 2, 3},
-    {2, 1, 3},
-    {1, 3, 2},
-    {3, 1, 2},
-    {2, 3, 1},
-    {3, 2, 1},
-}};
-
-// The point with these coefficients along the basis. The basis directions have elements -1, 0
-// and 1 on coordinates of their own, so each coordinate is one coefficient exactly, and the
-// point keeps every equality of the subspace.
-Vec3 pointOf(const FixedSubspace& subspace, const Coefficients& c) {
+Vec3 pointOf(const FixedSubspace& subspace, const Coefficients& c, int factor) {
     Vec3 p{};
     for (std::size_t k = 0; k < subspace.basis.size(); ++k) {
         for (int i = 0; i < kDimensions; ++i) {
-            if (subspace.basis[k][i] != 0) {
-                p[i] += subspace.basis[k][i] * c[k];
-            }
+            p[i] += static_cast<double>(factor * c[k] * subspace.basis[k][i]);
         }
     }
     return p;
 }
 
-double length(const Vec3& p) {
-    return std::hypot(p[0], p[1], p[2]);
+bool shortEnough(const Vec3& p) {
+    return std::all_of(p.begin(), p.end(),
+                       [](double c) { return numberText(c).size() <= kLongestCoordinate; });
 }
 
-Coefficients scaled(const Coefficients& c, double factor) {
-    return {c[0] * factor, c[1] * factor, c[2] * factor};
+double cartesianLength(const Family& family, const Vec3& p) {
+    return std::sqrt(family.dot(p, p));
 }
 
-// Whether a point lies on the position and on no more special one.
-class SiteCheck {
-public:
-    SiteCheck(const PointGroup& group, const SpecialPosition& position)
-        : group_(maskOf(group.operations)), site_(maskOf(position.stabiliser)) {}
-
-    bool holds(const Vec3& p) const { return stabiliserMask(group_, p) == site_; }
-
-private:
-    OperationMask group_;
-    OperationMask site_;
-};
-
-Coefficients wholeCoefficients(const SpecialPosition& position, const SiteCheck& onPosition) {
-    for (const Coefficients& c : kWholeCoefficients) {
-        if (onPosition.holds(pointOf(position.subspace, c))) {
-            return c;
+// Every two different images at least kClearShare of the point's length apart.
+bool imagesClearlyApart(const PointGroup& group, const Vec3& p) {
+    const Family& family = *group.family;
+    std::vector<Vec3> images;
+    for (const int w : group.members) {
+        images.push_back(imageUnder(family, w, p));
+    }
+    const double least = kClearShare * cartesianLength(family, p);
+    for (std::size_t a = 0; a < images.size(); ++a) {
+        for (std::size_t b = a + 1; b < images.size(); ++b) {
+            if (samePoint(images[a], images[b])) {
+                continue;
+            }
+            Vec3 d{};
+            for (int i = 0; i < kDimensions; ++i) {
+                d[i] = images[a][i] - images[b][i];
+            }
+            if (cartesianLength(family, d) < least) {
+                return false;
+            }
         }
     }
-    throw std::logic_error("no small whole point lies on the position " + position.coordinates);
+    return true;
 }
 
-// The coefficients of the projection of v / |v|, which cannot overflow.
-Coefficients unitProjection(const FixedSubspace& subspace, const Vec3& v, double length) {
-    Coefficients c{};
-    for (std::size_t k = 0; k < subspace.basis.size(); ++k) {
-        const ExactVec& b = subspace.basis[k];
-        c[k] =
-            (b[0] * (v[0] / length) + b[1] * (v[1] / length) + b[2] * (v[2] / length)) / dot(b, b);
-    }
-    return c;
+double distance(const Family& family, const Vec3& a, const Vec3& b) {
+    return cartesianLength(family, {a[0] - b[0], a[1] - b[1], a[2] - b[2]});
+}
+
+int negatives(const Vec3& p) {
+    return static_cast<int>(std::count_if(p.begin(), p.end(), [](double c) { return c < 0; }));
 }
 
 }  // namespace
 
+bool liesOnPosition(const PointGroup& group, const SpecialPosition& position, const Vec3& v) {
+    const OperationMask site = stabiliserMask(*group.family, group.mask, v);
+    return std::any_of(group.members.begin(), group.members.end(), [&](int x) {
+        return conjugated(*group.family, position.siteGroup, x) == site;
+    });
+}
+
 Vec3 pointOnPosition(const PointGroup& group, const SpecialPosition& position, const Vec3& v) {
     requireFinite(v);
-    const double wanted = length(v);
-    if (!std::isfinite(wanted)) {
-        throw std::invalid_argument("the vector " + vectorText(v) +
-                                    " is too long to have a length");
-    }
-    const SiteCheck onPosition(group, position);
+    const Family& family = *group.family;
     const FixedSubspace& subspace = position.subspace;
-    const Coefficients whole = wholeCoefficients(position, onPosition);
-    const Coefficients projected =
-        wanted > 0 ? unitProjection(subspace, v, wanted) : Coefficients{};
-    const double projectedLength = length(pointOf(subspace, projected));
-    if (projectedLength == 0) {
-        return pointOf(subspace, whole);
-    }
-    const auto atLength = [&](const Coefficients& c) {
-        return pointOf(subspace, scaled(c, wanted / length(pointOf(subspace, c))));
+    const std::size_t free = subspace.basis.size();
+    const double wanted = cartesianLength(family, v);
+    // Nearest v, then with the fewest minus signs, then with the smallest coefficients.
+    using Score = std::tuple<double, int, int>;
+    std::optional<Score> best;
+    Vec3 chosen{};
+    const auto consider = [&](const Vec3& p, int size) {
+        // The origin of a line or a plane is a point of a smaller position.
+        const bool origin = p == Vec3{};
+        if ((free > 0 && origin) || !shortEnough(p) ||
+            stabiliserMask(family, group.mask, p) != position.siteGroup ||
+            !imagesClearlyApart(group, p)) {
+            return;
+        }
+        if (const Score score{distance(family, p, v), negatives(p), size}; !best || score < *best) {
+            best = score;
+            chosen = p;
+        }
     };
-    if (const Vec3 near = atLength(projected); onPosition.holds(near)) {
-        return near;
-    }
-    const Coefficients unitWhole = scaled(whole, 1 / length(pointOf(subspace, whole)));
-    const Coefficients unitNear = scaled(projected, 1 / projectedLength);
-    for (const double nudge : kNudges) {
-        Coefficients moved{};
-        for (int k = 0; k < kDimensions; ++k) {
-            moved[k] = unitNear[k] + nudge * unitWhole[k];
+    // A vector already on the position, as short as a user types, stays where it is.
+    consider(v, 0);
+    Coefficients c{};
+    const auto reach = [free](std::size_t k) { return free > k ? kReach : 0; };
+    for (c[0] = -reach(0); c[0] <= reach(0); ++c[0]) {
+        for (c[1] = -reach(1); c[1] <= reach(1); ++c[1]) {
+            for (c[2] = -reach(2); c[2] <= reach(2); ++c[2]) {
+                const Vec3 unit = pointOf(subspace, c, 1);
+                const double length = cartesianLength(family, unit);
+                if (free > 0 && length == 0) {
+                    continue;
+                }
+                const int size = std::abs(c[0]) + std::abs(c[1]) + std::abs(c[2]);
+                consider(unit, size);
+                // The same direction at about v's length, where v is longer.
+                if (length > 0 && wanted > length && wanted < kLargestFactor * length) {
+                    const int factor = static_cast<int>(std::lround(wanted / length));
+                    consider(pointOf(subspace, c, factor), size);
+                }
+            }
         }
-        if (const Vec3 p = atLength(moved); onPosition.holds(p)) {
-            return p;
-        }
     }
-    const Vec3 wholeAtLength = atLength(whole);
-    return onPosition.holds(wholeAtLength) ? wholeAtLength : pointOf(subspace, whole);
+    if (!best) {
+        throw std::logic_error("no short point lies on the position " + position.coordinates);
+    }
+    return chosen;
 }
 
 }  // namespace model

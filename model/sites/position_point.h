@@ -9,11 +9,13 @@
 
 namespace model {
 
-// A point of the position near v: v's orthogonal projection onto the representative's
-// subspace, scaled back to v's length, and where that lies on a more special position, moved
-// a little within the subspace off it. Where the projection is the origin, a point of the
-// position with small whole coordinates, such as (1,1,0), (0,1,2) or (1,2,3). Its site group
-// is the representative's. Throws std::invalid_argument for a v that is not finite.
+// A point of the position as a user would type it, as near v as such a point allows: whole
+// coordinates of at most four characters each, whose site group under the group is the
+// position's representative one, and whose different images stand clearly apart. Throws
+// std::invalid_argument for a v that is not finite.
 Vec3 pointOnPosition(const PointGroup& group, const SpecialPosition& position, const Vec3& v);
+
+// Whether v lies on the position: its site group is conjugate to the position's.
+bool liesOnPosition(const PointGroup& group, const SpecialPosition& position, const Vec3& v);
 
 }  // namespace model

@@ -5,64 +5,53 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <tuple>
 
-#include "model/groups/cube_operations.h"
-#include "model/groups/cube_subgroups.h"
 #include "model/groups/site_symbol.h"
+#include "model/groups/subgroups.h"
 
 namespace model {
 namespace {
 
-constexpr std::size_t kPreferredLines = 3;
-constexpr std::size_t kPreferredNormals = 2;
+constexpr std::size_t kMostPreferred = 5;
 
 struct Preference {
     FrameKind kind;
-    std::array<ExactVec, kPreferredLines> lines;  // unused places are zero
-    std::array<ExactVec, kPreferredNormals> normals;
+    // The lines and planes the Tables write, earliest first; unused places are null.
+    std::array<const char*, kMostPreferred> coordinates;
 };
 
 // Where the conjugate site groups of one position fix different lines or planes, the Tables
-// write the line along, or the plane normal to, the earliest of these directions that one of
-// them has: in m-3m x,0,0, 0,y,y, x,x,x, 0,y,z and x,x,z, in 4/mmm x,0,0, x,x,0, x,0,z and
-// x,x,z, in -3m x,-x,0 and x,x,z.
-constexpr std::array<Preference, 3> kPreferences{{
-    {FrameKind::Cubic, {{{1, 0, 0}, {0, 1, 1}, {1, 1, 1}}}, {{{1, 0, 0}, {1, -1, 0}}}},
-    {FrameKind::Tetragonal, {{{1, 0, 0}, {1, 1, 0}, {}}}, {{{0, 1, 0}, {1, -1, 0}}}},
-    {FrameKind::Rhombohedral, {{{1, -1, 0}, {}, {}}}, {{{1, -1, 0}, {}}}},
+// write the earliest of these that one of them has.
+constexpr std::array<Preference, 4> kPreferences{{
+    {FrameKind::Cubic, {"x,0,0", "0,y,y", "x,x,x", "0,y,z", "x,x,z"}},
+    {FrameKind::Tetragonal, {"x,0,0", "x,x,0", "x,0,z", "x,x,z", nullptr}},
+    {FrameKind::Rhombohedral, {"x,-x,0", "x,x,z", nullptr, nullptr, nullptr}},
+    {FrameKind::Hexagonal, {"x,0,0", "x,-x,0", "x,-x,z", "x,0,z", nullptr}},
 }};
 
-template <std::size_t N>
-std::size_t rankAmong(const std::array<ExactVec, N>& preferred, const ExactVec& u) {
-    const auto found = std::find_if(preferred.begin(), preferred.end(),
-                                    [&](const ExactVec& d) { return sameLine(d, u); });
-    return static_cast<std::size_t>(found - preferred.begin());
-}
-
 // Lower for the subspace the Tables would rather write.
-std::size_t preferenceRank(FrameKind kind, const FixedSubspace& subspace) {
+std::size_t preferenceRank(FrameKind kind, const std::string& coordinates) {
     const auto rule = std::find_if(kPreferences.begin(), kPreferences.end(),
                                    [&](const Preference& p) { return p.kind == kind; });
     if (rule == kPreferences.end()) {
         return 0;
     }
-    if (subspace.dimension == kLineDimension) {
-        return rankAmong(rule->lines, subspace.basis.front());
-    }
-    if (subspace.dimension == kPlaneDimension) {
-        return rankAmong(rule->normals, planeNormal(subspace));
-    }
-    return 0;
+    const auto found =
+        std::find_if(rule->coordinates.begin(), rule->coordinates.end(),
+                     [&](const char* c) { return c != nullptr && coordinates == c; });
+    return static_cast<std::size_t>(found - rule->coordinates.begin());
 }
 
 // The operations of the group that leave every point of the subspace in place.
-OperationMask pointwiseFixer(OperationMask group, const FixedSubspace& subspace) {
+OperationMask pointwiseFixer(const Family& family, OperationMask group,
+                             const FixedSubspace& subspace) {
     OperationMask fixer = 0;
     for (const int i : operationIndices(group)) {
-        const ExactMatrix& w = cubeOperations()[i];
+        const ExactMatrix& w = family.operation(i);
         if (std::all_of(subspace.basis.begin(), subspace.basis.end(),
-                        [&](const ExactVec& b) { return apply(w, b) == b; })) {
+                        [&](const ExactVec& b) { return product(w, b) == b; })) {
             fixer |= operationBit(i);
         }
     }
@@ -72,19 +61,21 @@ OperationMask pointwiseFixer(OperationMask group, const FixedSubspace& subspace)
 struct SiteGroup {
     OperationMask operations;
     FixedSubspace subspace;
+    std::string coordinates;
 };
 
 // The subgroups that are the site group of some point: those that hold every operation of the
 // group that fixes what they fix.
-std::vector<SiteGroup> siteGroupsOf(OperationMask group) {
+std::vector<SiteGroup> siteGroupsOf(const Family& family, OperationMask group) {
     std::vector<SiteGroup> sites;
-    for (const OperationMask h : cubeSubgroups()) {
+    for (const OperationMask h : subgroupsOf(family)) {
         if ((h & ~group) != 0) {
             continue;
         }
-        FixedSubspace subspace = fixedSubspace(operationsOf(h));
-        if (pointwiseFixer(group, subspace) == h) {
-            sites.push_back({h, std::move(subspace)});
+        FixedSubspace subspace = fixedSubspace(family, h);
+        if (pointwiseFixer(family, group, subspace) == h) {
+            std::string coordinates = coordinatesText(subspace);
+            sites.push_back({h, std::move(subspace), std::move(coordinates)});
         }
     }
     return sites;
@@ -92,10 +83,10 @@ std::vector<SiteGroup> siteGroupsOf(OperationMask group) {
 
 SpecialPosition positionOf(const PointGroup& group, const SiteGroup& site) {
     SpecialPosition position;
-    position.stabiliser = operationsOf(site.operations);
-    position.multiplicity = static_cast<int>(group.operations.size() / position.stabiliser.size());
-    position.siteSymmetry = orientedSymbol(group.frame, position.stabiliser);
-    position.coordinates = coordinatesText(site.subspace);
+    position.siteGroup = site.operations;
+    position.multiplicity = group.order() / std::popcount(site.operations);
+    position.siteSymmetry = orientedSymbol(group.frame, *group.family, site.operations);
+    position.coordinates = site.coordinates;
     position.subspace = site.subspace;
     return position;
 }
@@ -111,9 +102,8 @@ bool listedBefore(const SpecialPosition& a, const SpecialPosition& b) {
 }  // namespace
 
 std::vector<SpecialPosition> specialPositions(const PointGroup& group) {
-    const OperationMask g = maskOf(group.operations);
-    const std::vector<SiteGroup> sites = siteGroupsOf(g);
-    const std::vector<int> conjugators = operationIndices(g);
+    const Family& family = *group.family;
+    const std::vector<SiteGroup> sites = siteGroupsOf(family, group.mask);
     std::vector<bool> placed(sites.size(), false);
     std::vector<SpecialPosition> positions;
     for (std::size_t i = 0; i < sites.size(); ++i) {
@@ -121,15 +111,15 @@ std::vector<SpecialPosition> specialPositions(const PointGroup& group) {
             continue;
         }
         std::size_t chosen = i;
-        for (const int x : conjugators) {
-            const OperationMask c = conjugated(sites[i].operations, x);
+        for (const int x : group.members) {
+            const OperationMask c = conjugated(family, sites[i].operations, x);
             for (std::size_t j = i; j < sites.size(); ++j) {
                 if (sites[j].operations != c || placed[j]) {
                     continue;
                 }
                 placed[j] = true;
-                if (preferenceRank(group.frame.kind, sites[j].subspace) <
-                    preferenceRank(group.frame.kind, sites[chosen].subspace)) {
+                if (preferenceRank(group.frame.kind, sites[j].coordinates) <
+                    preferenceRank(group.frame.kind, sites[chosen].coordinates)) {
                     chosen = j;
                 }
             }

@@ -14,11 +14,11 @@ namespace model {
 // One special position of a point group as the Tables list it: the points whose site groups
 // form one class under conjugation by the group, told by one representative site group.
 struct SpecialPosition {
-    int multiplicity = 0;                 // |G| / |site group|
-    std::string siteSymmetry;             // oriented in the group's own directions: "m.2m", "4m.m"
-    std::string coordinates;              // the representative's points: "x,x,0"
-    FixedSubspace subspace;               // the representative's points
-    std::vector<ExactMatrix> stabiliser;  // the representative site group, in the group's order
+    int multiplicity = 0;         // |G| / |site group|
+    std::string siteSymmetry;     // oriented in the group's own directions: "m.2m", "4m.m"
+    std::string coordinates;      // the representative's points: "x,x,0"
+    FixedSubspace subspace;       // the representative's points
+    OperationMask siteGroup = 0;  // the representative site group, of the group's family
 };
 
 // The group's special positions, from the general position down to the origin: by

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/groups/group_name.h"
 #include "model/lenient_number.h"
 #include "model/number_text.h"
 #include "read_back.h"
@@ -88,6 +89,26 @@ void checkDenominator(std::string_view typed) {
     }
 }
 
+[[noreturn]] void failName(const char* what, std::string_view typed) {
+    std::fprintf(stderr, "%s: \"%.*s\"\n", what, static_cast<int>(typed.size()), typed.data());
+    std::abort();
+}
+
+// A typed group name names a group that its own name names again, or suggests a name that
+// names one.
+void checkGroupName(std::string_view typed) {
+    const model::GroupNameReading read = model::readGroupName(typed);
+    if (read.group != nullptr) {
+        if (model::readGroupName(read.group->name).group != read.group) {
+            failName("a group's own name does not name it", typed);
+        }
+        return;
+    }
+    if (read.closest && model::readGroupName(*read.closest).group == nullptr) {
+        failName("the suggested name names no group", typed);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -115,6 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkFraction(read, kFirstDenominator + (size > 0 ? data[size - 1] : 0));
     }
     checkDenominator(typed);
+    checkGroupName(typed);
     // The same bytes taken as a double reach numbers no typed text leads to, subnormals too.
     double raw = 0;
     if (size >= sizeof raw) {

@@ -9,11 +9,16 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <stdexcept>
+#include <string>
 #include <system_error>
+#include <vector>
 
-#include "model/groups/point_group_catalogue.h"
+#include "model/closest_name.h"
+#include "model/groups/group_name.h"
 #include "model/strict_number.h"
+#include "ui/command_line/option_set.h"
+#include "ui/command_line/output_rule.h"
+#include "ui/command_line/refusal_text.h"
 #include "ui/language/user_language.h"
 #include "ui/window/form1_design.h"
 #include "ui/window/program_identity.h"
@@ -21,100 +26,15 @@
 namespace ui {
 namespace {
 
-// A PNG export at a larger device pixel ratio would be too large to hold in memory.
-constexpr double kScaleMaximum = 16;
 constexpr qsizetype kCoordinateCount = 3;
-// The value of --zoom that fits the picture instead of a number.
-constexpr char kZoomFit[] = "fit";
-
-// The options, in the order the help lists them.
-struct OptionSet {
-    QCommandLineOption help{QStringList{"h", "help"},
-                            translate("CommandLine", "Show this help and exit.")};
-    QCommandLineOption version{QStringList{"v", "version"},
-                               translate("CommandLine", "Show the version and exit.")};
-    QCommandLineOption zoom{"zoom",
-                            translate("CommandLine",
-                                      "Start with the zoom bar at V, from %1 (smallest) to %2 "
-                                      "(largest); %3 when not given. With V '%4' the bar is set "
-                                      "to fit every circle of the picture, after the turns.")
-                                .arg(kZoomMinimum)
-                                .arg(kZoomMaximum)
-                                .arg(kZoomStart)
-                                .arg(kZoomFit),
-                            "V"};
-    QCommandLineOption poles{"poles", translate("CommandLine", "Show the six pole points.")};
-    QCommandLineOption noLines{"no-lines", translate("CommandLine", "Hide the centre lines.")};
-    QCommandLineOption axes{
-        "axes", translate("CommandLine", "Draw the x, y and z axes beneath the points.")};
-    QCommandLineOption turn{
-        "turn",
-        translate("CommandLine",
-                  "After the first picture, press the roll buttons Left, Right, Up "
-                  "and Down in the order of the letters L, R, U and D in SEQ (e.g. "
-                  "RRUU)."),
-        "SEQ"};
-    QCommandLineOption exportTo{
-        "export",
-        translate("CommandLine",
-                  "Draw the picture into FILE and exit, without a window; the "
-                  "extension chooses PNG, SVG or PDF."),
-        "FILE"};
-    QCommandLineOption scale{
-        "scale",
-        translate("CommandLine",
-                  "Draw a PNG export at the device pixel ratio S, above 0 and up to %1; 1 when "
-                  "not given.")
-            .arg(kScaleMaximum),
-        "S"};
-    QCommandLineOption table{
-        "table", translate("CommandLine",
-                           "Print the vector's 54 images as tab-separated rows and exit, "
-                           "without a window; --turn does not change them.")};
-    QCommandLineOption group{
-        "group",
-        translate("CommandLine",
-                  "Show the orbit under the point group NAME, one of those --groups lists; m-3m "
-                  "when not given."),
-        "NAME"};
-    QCommandLineOption groups{
-        "groups", translate("CommandLine",
-                            "Print the point groups inside m-3m as tab-separated rows and exit: "
-                            "name, type, order and orientation.")};
-    QCommandLineOption positions{
-        "positions",
-        translate("CommandLine",
-                  "Print the special positions of the point group as tab-separated rows and "
-                  "exit: multiplicity, site symmetry and coordinates.")};
-    QCommandLineOption view{
-        "view",
-        translate("CommandLine",
-                  "What --export draws: VIEW is perspective, the picture (when not given), or "
-                  "stereogram, the stereogram of the group, 4 inches square."),
-        "VIEW"};
-    QCommandLineOption stereogram{
-        "stereogram",
-        translate("CommandLine", "Open the stereogram's window beside the main one.")};
-    QCommandLineOption noElements{
-        "no-elements",
-        translate("CommandLine", "Draw the stereogram without its symmetry elements.")};
-    QCommandLineOption colour{
-        "colour",
-        translate("CommandLine",
-                  "Draw the stereogram's points in the colours of the picture, by sign pattern.")};
-
-    QList<const QCommandLineOption*> all() const {
-        return {&help,      &version,  &zoom,       &poles,      &noLines, &axes,
-                &turn,      &exportTo, &scale,      &table,      &group,   &groups,
-                &positions, &view,     &stereogram, &noElements, &colour};
-    }
-};
 
 QString usage() {
     return translate("CommandLine",
                      "Usage: %1 [options] [X Y Z]\n"
                      "       %1 --export FILE [options] [X Y Z]\n"
-                     "       %1 --table [options] [X Y Z]\n")
+                     "       %1 --table [--group NAME] [--poles] [X Y Z]\n"
+                     "       %1 --groups\n"
+                     "       %1 --positions [--group NAME]\n")
         .arg(kProgramName);
 }
 
@@ -122,24 +42,18 @@ ParsedCommandLine answer(const QString& text) {
     return {std::nullopt, 0, text.toStdString()};
 }
 
-ParsedCommandLine refusal(const QString& problem) {
-    const QString text =
-        translate("CommandLine", "%1: %2\n%3Try '%1 --help' for more information.\n")
-            .arg(kProgramName, problem, usage());
-    return {std::nullopt, kUsageExitCode, text.toStdString()};
+QString helpHint() {
+    return translate("CommandLine", "Try '%1 --help' for more information.").arg(kProgramName);
 }
 
-// A group's name is looked up in the list of groups, which is the place to send the user.
-ParsedCommandLine unknownGroup(const QString& name) {
-    const QString text =
-        translate("CommandLine",
-                  "%1: no point group is named '%2'\n%3Try '%1 --groups' for their names.\n")
-            .arg(kProgramName, name, usage());
+// One line naming the problem, the usage, and where to look further.
+ParsedCommandLine refusal(const QString& problem, const QString& hint = helpHint()) {
+    const QString text = QStringLiteral("%1: %2\n%3%4\n").arg(kProgramName, problem, usage(), hint);
     return {std::nullopt, kUsageExitCode, text.toStdString()};
 }
 
 // QCommandLineParser prints "Usage: <executable_name> ..." when no application object exists;
-// ours names the program and all three forms of a run.
+// ours names the program and every form of a run.
 // Its headings are Qt's own, which no catalogue of ours reaches before the application exists.
 QString helpText(const QCommandLineParser& parser) {
     QString generated = parser.helpText();
@@ -240,6 +154,23 @@ constexpr std::array<ViewName, 2> kViewNames{{
     {"stereogram", ExportView::Stereogram},
 }};
 
+// The long names of the options, for a "did you mean" after an unknown one.
+std::vector<std::string> longNames(const OptionSet& set) {
+    std::vector<std::string> names;
+    for (const QCommandLineOption* option : set.all()) {
+        names.push_back(option->names().constLast().toStdString());
+    }
+    return names;
+}
+
+QString unknownOption(const QString& typed, const OptionSet& set) {
+    const QString dashes = typed.left(typed.startsWith(QLatin1String("--")) ? 2 : 1);
+    const std::optional<std::string> closest =
+        model::closestName(typed.mid(dashes.size()).toStdString(), longNames(set));
+    return withSuggestion(translate("CommandLine", "unknown option '%1'").arg(echoed(typed)),
+                          closest ? std::optional<std::string>("--" + *closest) : std::nullopt);
+}
+
 // A number in the C locale that fills the whole text; a leading "+" is allowed.
 template <typename Number>
 std::optional<Number> readWhole(const QString& text) {
@@ -256,15 +187,169 @@ std::optional<Number> readWhole(const QString& text) {
     return value;
 }
 
-}  // namespace
+// A refusal of the command line, or none when the part read is accepted.
+using Refusal = std::optional<ParsedCommandLine>;
 
-ParsedCommandLine parseCommandLine(const QStringList& arguments) {
-    const OptionSet set;
-    QCommandLineParser parser;
+// The three coordinates, each wholly a number: the boxes read any text leniently, and a
+// script gets no silent 0 for a slip.
+Refusal readVector(const QStringList& coordinates, StartOptions& options) {
+    if (coordinates.isEmpty()) {
+        return std::nullopt;
+    }
+    if (coordinates.size() != kCoordinateCount) {
+        return refusal(translate("CommandLine", "expected the three coordinates X Y Z, got %1: %2")
+                           .arg(coordinates.size())
+                           .arg(echoed(coordinates.join(' '))));
+    }
+    for (const QString& coordinate : coordinates) {
+        model::StrictReading read = model::readStrictly(coordinate.toStdString());
+        if (!read.exact) {
+            read.mended = echoed(QString::fromStdString(read.mended)).toStdString();
+            return refusal(QString::fromStdString(
+                model::notANumberText(echoed(coordinate).toStdString(), read)));
+        }
+    }
+    options.vector = {coordinates[0].toStdString(), coordinates[1].toStdString(),
+                      coordinates[2].toStdString()};
+    return std::nullopt;
+}
+
+Refusal readExport(const QCommandLineParser& parser, const OptionSet& set, StartOptions& options) {
+    if (!parser.isSet(set.exportTo)) {
+        return std::nullopt;
+    }
+    const QString file = parser.value(set.exportTo);
+    const std::optional<PictureFormat> format = pictureFormatOf(file);
+    if (!format) {
+        return refusal(
+            translate("CommandLine", "--export writes a .png, .svg or .pdf file, not '%1'")
+                .arg(echoed(file)));
+    }
+    if (isOnlyAnExtension(file)) {
+        return refusal(
+            translate("CommandLine", "--export needs a name before the extension, not '%1'")
+                .arg(echoed(file)));
+    }
+    options.exportTo = ExportTarget{file.toStdString(), *format};
+    return std::nullopt;
+}
+
+Refusal readView(const QCommandLineParser& parser, const OptionSet& set, StartOptions& options) {
+    if (!parser.isSet(set.view)) {
+        return std::nullopt;
+    }
+    const QString text = parser.value(set.view);
+    const auto named = std::find_if(kViewNames.begin(), kViewNames.end(),
+                                    [&text](const ViewName& v) { return text == v.name; });
+    if (named == kViewNames.end()) {
+        std::vector<std::string> views;
+        for (const ViewName& view : kViewNames) {
+            views.emplace_back(view.name);
+        }
+        return refusal(withSuggestion(
+            translate("CommandLine", "--view takes perspective or stereogram, not '%1'")
+                .arg(echoed(text)),
+            model::closestName(text.toStdString(), views)));
+    }
+    options.view = named->view;
+    return std::nullopt;
+}
+
+// The output the options ask for, once the export's file and view are read.
+ChosenRun chosenRun(const StartOptions& options) {
+    ChosenRun run;
+    run.stereogramWindow = options.stereogram;
+    if (options.exportTo) {
+        run.output = options.view == ExportView::Stereogram ? Output::StereogramExport
+                                                            : Output::PictureExport;
+        run.exportFormat = options.exportTo->format;
+    } else if (options.table) {
+        run.output = Output::Table;
+    } else if (options.groups) {
+        run.output = Output::Groups;
+    } else if (options.positions) {
+        run.output = Output::Positions;
+    }
+    return run;
+}
+
+Refusal readZoom(const QCommandLineParser& parser, const OptionSet& set, StartOptions& options) {
+    if (!parser.isSet(set.zoom)) {
+        return std::nullopt;
+    }
+    const QString text = parser.value(set.zoom);
+    const std::optional<int> zoom = readWhole<int>(text);
+    if (text == QLatin1String(kZoomFit)) {
+        options.fitZoom = true;
+    } else if (!zoom || *zoom < kZoomMinimum || *zoom > kZoomMaximum) {
+        return refusal(
+            translate("CommandLine", "--zoom takes a whole number from %1 to %2 or '%3', not '%4'")
+                .arg(kZoomMinimum)
+                .arg(kZoomMaximum)
+                .arg(kZoomFit, echoed(text)));
+    } else {
+        options.zoom = static_cast<std::int16_t>(*zoom);
+    }
+    return std::nullopt;
+}
+
+Refusal readTurns(const QCommandLineParser& parser, const OptionSet& set, StartOptions& options) {
+    const QString turns = parser.value(set.turn).toUpper();
+    for (const QChar letter : turns) {
+        if (!QString(kTurnLetters).contains(letter)) {
+            return refusal(
+                translate("CommandLine", "--turn takes the letters L, R, U and D, not '%1'")
+                    .arg(echoed(parser.value(set.turn))));
+        }
+    }
+    options.turns = turns.toStdString();
+    return std::nullopt;
+}
+
+// The list of groups, not the help, is the place to send a user who misnames one.
+Refusal readGroup(const QCommandLineParser& parser, const OptionSet& set, StartOptions& options) {
+    if (!parser.isSet(set.group)) {
+        return std::nullopt;
+    }
+    const QString name = parser.value(set.group);
+    const model::GroupNameReading read = model::readGroupName(name.toStdString());
+    if (read.group == nullptr) {
+        return refusal(
+            withSuggestion(
+                translate("CommandLine", "no point group is named '%1'").arg(echoed(name)),
+                read.closest),
+            translate("CommandLine", "Try '%1 --groups' for their names.").arg(kProgramName));
+    }
+    options.group = read.group->name;
+    return std::nullopt;
+}
+
+Refusal readScale(const QCommandLineParser& parser, const OptionSet& set, StartOptions& options) {
+    if (!parser.isSet(set.scale)) {
+        return std::nullopt;
+    }
+    const QString text = parser.value(set.scale);
+    const std::optional<double> scale = readWhole<double>(text);
+    if (!scale || !std::isfinite(*scale) || *scale <= 0 || *scale > kScaleMaximum) {
+        return refusal(
+            translate("CommandLine", "--scale takes a number above 0 and up to %1, not '%2'")
+                .arg(kScaleMaximum)
+                .arg(echoed(text)));
+    }
+    options.scale = *scale;
+    return std::nullopt;
+}
+
+void describe(QCommandLineParser& parser, const OptionSet& set) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         translate("CommandLine",
-                  "Shows the images of a vector X, Y, Z under the 48 symmetries of the cube."));
+                  "Shows the images of a vector X, Y, Z under the 48 symmetries of the cube.") +
+        "\n\n" +
+        translate("CommandLine",
+                  "The outputs --table, --groups, --positions, --export and the window exclude\n"
+                  "each other. An option that the chosen output does not use is refused, and so\n"
+                  "is an option given twice."));
     for (const QCommandLineOption* option : set.all()) {
         parser.addOption(*option);
     }
@@ -274,20 +359,26 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                   "The vector, 2 5 1 when not given; each coordinate a number "
                   "or a fraction such as 1/4."),
         "[X Y Z]");
+}
 
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const QStringList& arguments) {
+    const OptionSet set;
+    QCommandLineParser parser;
+    describe(parser, set);
     const SplitArguments parts = split(arguments, namesTakingValues(set));
     if (!parser.parse(QStringList{arguments.value(0)} + parts.options + QStringList{"--"} +
                       parts.coordinates)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
-            return refusal(translate("CommandLine", "unknown option '%1'")
-                               .arg(firstUnknown(arguments, unknown)));
+            return refusal(unknownOption(firstUnknown(arguments, unknown), set));
         }
         return refusal(asClause(parser.errorText()));
     }
     if (!parts.optionWithoutValue.isEmpty()) {
-        return refusal(
-            translate("CommandLine", "missing value after '%1'").arg(parts.optionWithoutValue));
+        return refusal(translate("CommandLine", "missing value after '%1'")
+                           .arg(echoed(parts.optionWithoutValue)));
     }
     if (parser.isSet(set.help)) {
         return answer(helpText(parser));
@@ -295,131 +386,37 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     if (parser.isSet(set.version)) {
         return answer(QStringLiteral("%1 %2\n").arg(kProgramName, kProgramVersion));
     }
+    if (const std::optional<QString> problem = repeatedOrClashing(parser, set)) {
+        return refusal(*problem);
+    }
 
     StartOptions options;
-    const QStringList coordinates = parser.positionalArguments();
-    if (coordinates.size() == kCoordinateCount) {
-        // The boxes read any text leniently; a script gets no silent 0 for a slip.
-        for (const QString& coordinate : coordinates) {
-            const std::string text = coordinate.toStdString();
-            if (const model::StrictReading read = model::readStrictly(text); !read.exact) {
-                return refusal(QString::fromStdString(model::notANumberText(text, read)));
-            }
-        }
-        options.vector = {coordinates[0].toStdString(), coordinates[1].toStdString(),
-                          coordinates[2].toStdString()};
-    } else if (!coordinates.isEmpty()) {
-        return refusal(translate("CommandLine", "expected the three coordinates X Y Z, got %1: %2")
-                           .arg(coordinates.size())
-                           .arg(coordinates.join(' ')));
-    }
-
-    if (parser.isSet(set.zoom)) {
-        const QString text = parser.value(set.zoom);
-        const std::optional<int> zoom = readWhole<int>(text);
-        if (text == QLatin1String(kZoomFit)) {
-            options.fitZoom = true;
-        } else if (!zoom || *zoom < kZoomMinimum || *zoom > kZoomMaximum) {
-            return refusal(translate("CommandLine",
-                                     "--zoom takes a whole number from %1 to %2 or '%3', not '%4'")
-                               .arg(kZoomMinimum)
-                               .arg(kZoomMaximum)
-                               .arg(kZoomFit, text));
-        } else {
-            options.zoom = static_cast<std::int16_t>(*zoom);
-        }
-    }
+    options.table = parser.isSet(set.table);
+    options.groups = parser.isSet(set.groups);
+    options.positions = parser.isSet(set.positions);
+    options.stereogram = parser.isSet(set.stereogram);
     options.poles = parser.isSet(set.poles);
     options.noLines = parser.isSet(set.noLines);
     options.axes = parser.isSet(set.axes);
-
-    const QString turns = parser.value(set.turn).toUpper();
-    for (const QChar letter : turns) {
-        if (!QString(kTurnLetters).contains(letter)) {
-            return refusal(
-                translate("CommandLine", "--turn takes the letters L, R, U and D, not '%1'")
-                    .arg(parser.value(set.turn)));
-        }
-    }
-    options.turns = turns.toStdString();
-
-    if (parser.isSet(set.exportTo)) {
-        const QString file = parser.value(set.exportTo);
-        const std::optional<PictureFormat> format = pictureFormatOf(file);
-        if (!format) {
-            return refusal(
-                translate("CommandLine", "--export writes a .png, .svg or .pdf file, not '%1'")
-                    .arg(file));
-        }
-        if (isOnlyAnExtension(file)) {
-            return refusal(
-                translate("CommandLine", "--export needs a name before the extension, not '%1'")
-                    .arg(file));
-        }
-        options.exportTo = ExportTarget{file.toStdString(), *format};
-    }
-    options.table = parser.isSet(set.table);
-    if (options.table && options.exportTo) {
-        return refusal(translate("CommandLine", "--table and --export cannot be used together"));
-    }
-    if (parser.isSet(set.group)) {
-        const QString name = parser.value(set.group);
-        try {
-            static_cast<void>(model::findPointGroup(name.toStdString()));
-        } catch (const std::invalid_argument&) {
-            return unknownGroup(name);
-        }
-        options.group = name.toStdString();
-    }
-    options.groups = parser.isSet(set.groups);
-    options.positions = parser.isSet(set.positions);
-
-    if (parser.isSet(set.scale)) {
-        const QString text = parser.value(set.scale);
-        const std::optional<double> scale = readWhole<double>(text);
-        if (!scale || !std::isfinite(*scale) || *scale <= 0 || *scale > kScaleMaximum) {
-            return refusal(
-                translate("CommandLine", "--scale takes a number above 0 and up to %1, not '%2'")
-                    .arg(kScaleMaximum)
-                    .arg(text));
-        }
-        if (!options.exportTo || options.exportTo->format != PictureFormat::Png) {
-            return refusal(translate("CommandLine",
-                                     "--scale applies only to a PNG export (--export FILE.png)"));
-        }
-        options.scale = *scale;
-    }
-
-    if (parser.isSet(set.view)) {
-        const QString text = parser.value(set.view);
-        const auto named = std::find_if(kViewNames.begin(), kViewNames.end(),
-                                        [&text](const ViewName& v) { return text == v.name; });
-        if (named == kViewNames.end()) {
-            return refusal(
-                translate("CommandLine", "--view takes perspective or stereogram, not '%1'")
-                    .arg(text));
-        }
-        if (!options.exportTo) {
-            return refusal(
-                translate("CommandLine", "--view applies only to an export (--export FILE)"));
-        }
-        options.view = named->view;
-    }
-    options.stereogram = parser.isSet(set.stereogram);
-    if (options.stereogram && (options.exportTo || options.table)) {
-        return refusal(translate("CommandLine",
-                                 "--stereogram opens a window, which --export and --table do "
-                                 "not; write the stereogram with --view stereogram"));
-    }
     options.noElements = parser.isSet(set.noElements);
     options.colour = parser.isSet(set.colour);
-    const bool stereogramShown = options.stereogram || options.view == ExportView::Stereogram;
-    for (const QCommandLineOption* look : {&set.noElements, &set.colour}) {
-        if (parser.isSet(*look) && !stereogramShown) {
-            return refusal(translate("CommandLine",
-                                     "--%1 applies only to the stereogram (--stereogram or "
-                                     "--view stereogram)")
-                               .arg(look->names().constFirst()));
+    const QStringList coordinates = parser.positionalArguments();
+    if (Refusal refused = readVector(coordinates, options)) {
+        return *refused;
+    }
+    // What the run is, and so which options it uses, depends on the export's file and view.
+    for (const auto read : {readExport, readView}) {
+        if (Refusal refused = read(parser, set, options)) {
+            return *refused;
+        }
+    }
+    if (const std::optional<QString> problem =
+            unusedByRun(parser, set, !coordinates.isEmpty(), chosenRun(options))) {
+        return refusal(*problem);
+    }
+    for (const auto read : {readZoom, readTurns, readGroup, readScale}) {
+        if (Refusal refused = read(parser, set, options)) {
+            return *refused;
         }
     }
     return {options, 0, {}};

@@ -32,7 +32,7 @@ std::optional<std::string> writeStereogram(const Form1& form, const StartOptions
 int exportPicture(const StartOptions& options) {
     Form1 form;
     // A file has the picture's own size, whatever the screen it is made on.
-    form.window.setScreenFitting(false);
+    form.window().setScreenFitting(false);
     form.Form_Load();
     setStartControls(form, options);
     form.TimerForPic1Init_timer();
@@ -40,7 +40,7 @@ int exportPicture(const StartOptions& options) {
     fitStartZoom(form, options);
     const auto failure = options.view == ExportView::Stereogram
                              ? writeStereogram(form, options)
-                             : writePicture(form.Pic1, options.exportTo->file, options.scale);
+                             : writePicture(form.Pic1(), options.exportTo->file, options.scale);
     if (failure) {
         std::fprintf(stderr, "%s: %s\n", kProgramName, failure->c_str());
         return EXIT_FAILURE;

@@ -13,6 +13,7 @@
 #include "model/reports/orbit_table.h"
 #include "model/reports/position_report.h"
 #include "model/scene_load.h"
+#include "ui/language/user_language.h"
 #include "ui/window/form1_design.h"
 
 namespace ui {
@@ -35,19 +36,24 @@ int print(const std::string& text) {
 }  // namespace
 
 int printTable(const StartOptions& options) {
-    const model::SceneState scene = model::sceneWithOrbit(inputOf(options));
-    return print(options.group ? model::orbitTable(scene, model::findPointGroup(*options.group),
-                                                   options.poles)
-                               : model::orbitTable(scene, options.poles));
+    const EnglishModelWords english;
+    if (!options.group) {
+        return print(model::orbitTable(model::sceneWithOrbit(inputOf(options)), options.poles));
+    }
+    const model::PointGroup& group = model::findPointGroup(*options.group);
+    const model::SceneState scene = model::sceneWithOrbit(inputOf(options), *group.family);
+    return print(model::orbitTable(scene, group, options.poles));
 }
 
 int printGroups() {
+    const EnglishModelWords english;
     return print(model::groupListReport());
 }
 
 int printPositions(const StartOptions& options) {
+    const EnglishModelWords english;
     return print(model::positionReport(options.group ? model::findPointGroup(*options.group)
-                                                     : model::fullCubeGroup()));
+                                                     : model::holohedry(model::cubicAxes())));
 }
 
 }  // namespace ui

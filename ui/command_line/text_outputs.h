@@ -9,7 +9,8 @@ namespace ui {
 
 // Prints the table of the options' vector, unturned, to standard output and returns the
 // program's exit code; the points behind the eye are counted with the poles under --poles.
-// Needs no application object and no display.
+// Needs no application object and no display. Scripts read it: its words are English in every
+// language.
 int printTable(const StartOptions& options);
 
 // Print the list of the point groups, or the options' group's special positions, as the

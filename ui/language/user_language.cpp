@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "model/translation.h"
+#include "model/words.h"
 
 namespace ui {
 namespace {
@@ -33,6 +33,9 @@ std::string modelWords(const char* scope, const char* text) {
     return translate(scope, text).toStdString();
 }
 
+// What the model is given once the user's language is loaded; none before.
+model::Translator loadedModelWords = nullptr;
+
 }  // namespace
 
 void loadUserLanguage() {
@@ -41,7 +44,8 @@ void loadUserLanguage() {
         static_cast<void>(qtOwn().load(locale, kQtCatalogueName, kSeparator,
                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     }
-    model::setTranslator(&modelWords);
+    loadedModelWords = &modelWords;
+    model::setTranslator(loadedModelWords);
 }
 
 void installUserLanguage(QCoreApplication& /*application*/) {
@@ -56,6 +60,21 @@ void installUserLanguage(QCoreApplication& /*application*/) {
 QString translate(const char* context, const char* text) {
     const QString translated = ours().translate(context, text);
     return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
+
+QString userLanguageCode() {
+    if (ours().isEmpty()) {
+        return {};
+    }
+    return QLocale::languageToCode(QLocale(ours().language()).language());
+}
+
+EnglishModelWords::EnglishModelWords() {
+    model::setTranslator(nullptr);
+}
+
+EnglishModelWords::~EnglishModelWords() {
+    model::setTranslator(loadedModelWords);
 }
 
 }  // namespace ui

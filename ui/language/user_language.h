@@ -22,4 +22,18 @@ void installUserLanguage(QCoreApplication& application);
 // The text in the user's language, before and after the application exists.
 QString translate(const char* context, const char* text);
 
+// The code of the language the program speaks, as its catalogue names it ("de"); empty for
+// English, which needs none.
+QString userLanguageCode();
+
+// While one lives, the model's words stay English whatever the user's language, as the text
+// outputs that scripts read must be.
+class EnglishModelWords {
+public:
+    EnglishModelWords();
+    EnglishModelWords(const EnglishModelWords&) = delete;
+    EnglishModelWords& operator=(const EnglishModelWords&) = delete;
+    ~EnglishModelWords();
+};
+
 }  // namespace ui

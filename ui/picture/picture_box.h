@@ -26,6 +26,7 @@ class PictureBox : public ControlOf<SurfaceWidget>, public view::DrawingSurface 
 public:
     static constexpr auto click = &SurfaceWidget::clicked;
     static constexpr auto mouseMove = &SurfaceWidget::mouseMoved;
+    static constexpr auto drag = &SurfaceWidget::dragTurned;
     static constexpr auto contextMenu = &SurfaceWidget::contextMenuRequested;
     static constexpr auto keyDown = &SurfaceWidget::keyPressed;
     static constexpr auto wheel = &SurfaceWidget::wheelTurned;

@@ -38,6 +38,7 @@ SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::OpenHandCursor);
 }
 
 void SurfaceWidget::setBackground(model::ColourValue colour) {
@@ -149,23 +150,48 @@ void SurfaceWidget::paintPicture(QPainter& painter, const QRect& area) const {
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
+        drag_.press(event->position());
+        setCursor(Qt::ClosedHandCursor);
     }
     QWidget::mousePressEvent(event);
 }
 
 void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click) {
+    if (event->button() != Qt::LeftButton || !drag_.pressed()) {
+        return;
+    }
+    const bool dragged = endPress();
+    if (!rect().contains(event->position().toPoint())) {
+        return;
+    }
+    if (dragged) {
+        reportPointer(event->position());
+    } else {
         emit clicked();
     }
 }
 
 void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMoved(static_cast<float>(pixelsToTwips(event->position().x())),
-                    static_cast<float>(pixelsToTwips(event->position().y())));
+    // A release that went elsewhere, such as to a menu that took the pointer, ends the press.
+    if (drag_.pressed() && !event->buttons().testFlag(Qt::LeftButton)) {
+        endPress();
+    }
+    if (const std::optional<TurnDrag::Turn> turn = drag_.moveTo(event->position())) {
+        emit dragTurned(turn->acrossDegrees, turn->downDegrees);
+    }
+    if (!drag_.dragging()) {
+        reportPointer(event->position());
+    }
+}
+
+void SurfaceWidget::reportPointer(QPointF at) {
+    emit mouseMoved(static_cast<float>(pixelsToTwips(at.x())),
+                    static_cast<float>(pixelsToTwips(at.y())));
+}
+
+bool SurfaceWidget::endPress() {
+    setCursor(Qt::OpenHandCursor);
+    return drag_.release();
 }
 
 void SurfaceWidget::leaveEvent(QEvent* event) {

@@ -10,12 +10,14 @@
 
 #include "model/colour.h"
 #include "ui/picture/draw_call.h"
+#include "ui/picture/turn_drag.h"
 #include "ui/picture/wheel_notches.h"
 
 namespace ui {
 
 // The widget behind a picture box: it keeps the calls made since the last clear, paints them
-// straight onto the screen in device pixels in every repaint, and reports the pointer. A new
+// straight onto the screen in device pixels in every repaint, and reports the pointer and the
+// drags that turn the view, showing an open hand over it and a closed one while held. A new
 // picture is repainted only where it differs from the one shown: a picture drawn again with the
 // very same calls costs nothing.
 class SurfaceWidget : public QWidget {
@@ -34,11 +36,14 @@ public:
     QImage picture() const;
 
 signals:
-    // A left press and release, both inside the surface.
+    // A left press and release, both inside the surface, with no drag between them.
     void clicked();
     // The pointer's position in twips from the top-left corner, with or without buttons or keys
-    // held: nothing the window does depends on them.
+    // held: nothing the window does depends on them. None while a drag turns the view; its
+    // release, inside the surface, tells where the pointer is.
     void mouseMoved(float x, float y);
+    // A move of the left button's drag: the turn it makes of the view, in degrees.
+    void dragTurned(double acrossDegrees, double downDegrees);
     // The right button, the Menu key or Shift+F10 asks for the context menu at `at`, in the
     // surface's pixels: where the pointer is, or the centre when it came from the keyboard.
     void contextMenuRequested(const QPoint& at);
@@ -70,6 +75,9 @@ private:
     void scheduleRepaint();
     void repaintChanges();
     QRect changedOnScreen(const std::vector<DrawCall>& calls) const;
+    void reportPointer(QPointF at);
+    // Whether the press that ends had become a drag.
+    bool endPress();
 
     model::ColourValue background_ = 0;
     std::vector<DrawCall> calls_;
@@ -79,7 +87,7 @@ private:
     bool screenWhole_ = true;
     // The calls of one event come one by one; their repaint is worked out once they are all in.
     bool repaintScheduled_ = false;
-    bool pressed_ = false;
+    TurnDrag drag_;
     WheelNotches wheel_;
 };
 

@@ -4,8 +4,10 @@
 #include "ui/stereogram/axis_symbol_shape.h"
 
 #include <QTransform>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace ui {
@@ -24,7 +26,17 @@ constexpr double kSquareHalfSide = 0.055;
 constexpr double kSmallCircleRadius = 0.02;
 constexpr double kInsetLensLength = 0.08;
 constexpr double kInsetLensHalfWidth = 0.02;
+constexpr double kHexagonRadius = 0.075;
+constexpr double kInsetTriangleRadius = 0.045;
 constexpr int kTriangleCorners = 3;
+constexpr int kHexagonCorners = 6;
+// The least of a body that shows round what it frames, as the Tables' 2/m and -4 show round
+// their insets; and how far an inset shows past an image it frames: an open circle's paper, a
+// lens's tips.
+constexpr double kBodyShowing = 0.015;
+constexpr double kInsetShowing = 0.012;
+// The scale at which an outline is flattened to find its span: the primitive's radius 10000.
+constexpr double kFlattenedSize = 10000;
 
 QPainterPath lens(double length, double halfWidth) {
     QPainterPath path;
@@ -35,11 +47,12 @@ QPainterPath lens(double length, double halfWidth) {
     return path;
 }
 
-QPainterPath triangle() {
+// A corner points along the symbol's angle.
+QPainterPath regularPolygon(int cornerCount, double radius) {
     QPolygonF corners;
-    for (int k = 0; k < kTriangleCorners; ++k) {
-        const double angle = 2 * std::numbers::pi * k / kTriangleCorners;
-        corners << QPointF(kTriangleRadius * std::cos(angle), kTriangleRadius * std::sin(angle));
+    for (int k = 0; k < cornerCount; ++k) {
+        const double angle = 2 * std::numbers::pi * k / cornerCount;
+        corners << QPointF(radius * std::cos(angle), radius * std::sin(angle));
     }
     QPainterPath path;
     path.addPolygon(corners);
@@ -59,44 +72,99 @@ QPainterPath smallCircle() {
     return path;
 }
 
+QPainterPath bodyShape(SymbolShape shape) {
+    switch (shape) {
+        case SymbolShape::Lens:
+            return lens(kLensLength, kLensHalfWidth);
+        case SymbolShape::Triangle:
+            return regularPolygon(kTriangleCorners, kTriangleRadius);
+        case SymbolShape::Square:
+            return square();
+        case SymbolShape::Hexagon:
+            return regularPolygon(kHexagonCorners, kHexagonRadius);
+        case SymbolShape::Circle:
+            return smallCircle();
+    }
+    return {};
+}
+
+QPainterPath insetShape(SymbolInset inset) {
+    switch (inset) {
+        case SymbolInset::None:
+            return {};
+        case SymbolInset::OpenCircle:
+            return smallCircle();
+        case SymbolInset::Lens:
+            return lens(kInsetLensLength, kInsetLensHalfWidth);
+        case SymbolInset::Triangle:
+            return regularPolygon(kTriangleCorners, kInsetTriangleRadius);
+    }
+    return {};
+}
+
+// How near to its centre and how far from it an outline about the origin runs.
+struct OutlineSpan {
+    double nearest = 0;
+    double farthest = 0;
+};
+
+// Along the outline as flattened into a polygon: the nearest point of each side, the farthest
+// corner. Curves are flattened to within a fixed length, so the outline is flattened as large.
+OutlineSpan spanOf(const QPainterPath& outline) {
+    const QPolygonF corners =
+        outline.toFillPolygon(QTransform::fromScale(kFlattenedSize, kFlattenedSize));
+    OutlineSpan span{std::numeric_limits<double>::infinity(), 0};
+    for (qsizetype k = 0; k < corners.size(); ++k) {
+        const QPointF a = corners[k];
+        const QPointF b = corners[(k + 1) % corners.size()];
+        const QPointF side = b - a;
+        const double length = QPointF::dotProduct(side, side);
+        const double t =
+            length > 0 ? std::clamp(-QPointF::dotProduct(a, side) / length, 0.0, 1.0) : 0.0;
+        const QPointF nearest = a + t * side;
+        span.nearest = std::min(span.nearest, std::hypot(nearest.x(), nearest.y()));
+        span.farthest = std::max(span.farthest, std::hypot(a.x(), a.y()));
+    }
+    span.nearest /= kFlattenedSize;
+    span.farthest /= kFlattenedSize;
+    return span;
+}
+
 // From the symbol's own measures, in fractions of the radius about its place, to the device.
 QPainterPath placed(const QPainterPath& shape, const StereogramFrame& frame,
-                    const AxisSymbol& symbol) {
+                    const AxisSymbol& symbol, double growth) {
     const QPointF at = frame.at(symbol.at);
     QTransform transform;
     transform.translate(at.x(), at.y());
     // Qt turns from right toward down, as the page's angles go.
     transform.rotateRadians(symbol.angle);
-    transform.scale(frame.radius, frame.radius);
+    transform.scale(frame.radius * growth, frame.radius * growth);
     return transform.map(shape);
 }
 
 }  // namespace
 
-QPainterPath symbolOutline(const StereogramFrame& frame, const AxisSymbol& symbol) {
-    switch (symbol.look.shape) {
-        case SymbolShape::Lens:
-            return placed(lens(kLensLength, kLensHalfWidth), frame, symbol);
-        case SymbolShape::Triangle:
-            return placed(triangle(), frame, symbol);
-        case SymbolShape::Square:
-            return placed(square(), frame, symbol);
-        case SymbolShape::Circle:
-            return placed(smallCircle(), frame, symbol);
-    }
-    return {};
+QPainterPath symbolOutline(const StereogramFrame& frame, const AxisSymbol& symbol, double growth) {
+    return placed(bodyShape(symbol.look.shape), frame, symbol, growth);
 }
 
-QPainterPath insetOutline(const StereogramFrame& frame, const AxisSymbol& symbol) {
-    switch (symbol.look.inset) {
-        case SymbolInset::None:
-            return {};
-        case SymbolInset::OpenCircle:
-            return placed(smallCircle(), frame, symbol);
-        case SymbolInset::Lens:
-            return placed(lens(kInsetLensLength, kInsetLensHalfWidth), frame, symbol);
+QPainterPath insetOutline(const StereogramFrame& frame, const AxisSymbol& symbol, double growth) {
+    return placed(insetShape(symbol.look.inset), frame, symbol, growth);
+}
+
+SymbolGrowth growthAround(const AxisSymbol& symbol, double reach) {
+    SymbolGrowth growth;
+    // What the body must show round: the image, and the inset where there is one.
+    double framed = reach;
+    const QPainterPath inset = insetShape(symbol.look.inset);
+    if (!inset.isEmpty()) {
+        const double farthest = spanOf(inset).farthest;
+        growth.inset = std::max(1.0, (reach + kInsetShowing) / farthest);
+        framed = std::max(framed, farthest * growth.inset);
     }
-    return {};
+    growth.body =
+        std::max(1.0, (framed + kBodyShowing) / spanOf(bodyShape(symbol.look.shape)).nearest);
+    return growth;
 }
 
 }  // namespace ui

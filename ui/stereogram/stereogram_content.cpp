@@ -12,22 +12,18 @@
 namespace ui {
 namespace {
 
-// More groups than m-3m has subgroups; past it the remembered elements start afresh.
+// Larger than there are groups in the list, which are all the window chooses from.
 constexpr std::size_t kRememberedGroups = 128;
 
 void requireOnePerOperation(const StereogramGroup& group) {
-    const std::size_t count = group.operations.size();
-    if (group.entries.size() != count || group.colours.size() != count) {
-        throw std::invalid_argument("the group " + group.name + " has " + std::to_string(count) +
-                                    " operations but " + std::to_string(group.entries.size()) +
-                                    " entries and " + std::to_string(group.colours.size()) +
-                                    " colours");
+    if (group.group == nullptr) {
+        throw std::invalid_argument("a stereogram needs a group");
     }
-    const auto outside = std::find_if(group.entries.begin(), group.entries.end(),
-                                      [](int e) { return e < 0 || e >= model::kPointCount; });
-    if (outside != group.entries.end()) {
-        throw std::invalid_argument("the group " + group.name + " names entry " +
-                                    std::to_string(*outside) + ", which the table has not");
+    const auto count = static_cast<std::size_t>(group.group->order());
+    if (group.colours.size() != count) {
+        throw std::invalid_argument("the group " + group.group->name + " has " +
+                                    std::to_string(count) + " operations but " +
+                                    std::to_string(group.colours.size()) + " colours");
     }
 }
 
@@ -38,18 +34,18 @@ bool StereogramContent::setGroup(const StereogramGroup& group) {
         return false;
     }
     requireOnePerOperation(group);
-    auto known = known_.find(group.operations);
+    auto known = known_.find(group.group);
     if (known == known_.end()) {
         view::stereogram::StereogramElements elements =
-            view::stereogram::stereogramElements(group.operations);
+            view::stereogram::stereogramElements(*group.group);
         if (known_.size() >= kRememberedGroups) {
             known_.clear();
         }
-        known = known_.emplace(group.operations, std::move(elements)).first;
+        known = known_.emplace(group.group, std::move(elements)).first;
     }
     elements_ = known->second;
     group_ = group;
-    marks_ = view::stereogram::generalPosition(group_.operations, vector_);
+    marks_ = view::stereogram::generalPosition(*group_.group, vector_);
     placeImages();
     return true;
 }
@@ -58,18 +54,26 @@ bool StereogramContent::setVector(const model::Vec3& vector) {
     if (vector == vector_) {
         return false;
     }
-    marks_ = view::stereogram::generalPosition(group_.operations, vector);
+    if (group_.group != nullptr) {
+        marks_ = view::stereogram::generalPosition(*group_.group, vector);
+    }
     vector_ = vector;
     placeImages();
     return true;
 }
 
+const std::vector<int>& StereogramContent::entries() const {
+    static const std::vector<int> none;
+    return group_.group == nullptr ? none : group_.group->members;
+}
+
 std::optional<int> StereogramContent::operationOfEntry(int entry) const {
-    const auto found = std::find(group_.entries.begin(), group_.entries.end(), entry);
-    if (found == group_.entries.end()) {
+    const std::vector<int>& members = entries();
+    const auto found = std::find(members.begin(), members.end(), entry);
+    if (found == members.end()) {
         return std::nullopt;
     }
-    return static_cast<int>(found - group_.entries.begin());
+    return static_cast<int>(found - members.begin());
 }
 
 std::optional<ImagePlace> StereogramContent::imageOf(int operation) const {
@@ -80,13 +84,13 @@ std::optional<ImagePlace> StereogramContent::imageOf(int operation) const {
 }
 
 int StereogramContent::lowestEntryAtImageOf(int operation) const {
-    const auto entryOf = [this](int op) { return group_.entries[static_cast<std::size_t>(op)]; };
+    const auto entryOf = [this](int op) { return entries()[static_cast<std::size_t>(op)]; };
     const std::optional<ImagePlace> place = imageOf(operation);
     if (!place) {
         return entryOf(operation);
     }
     const view::stereogram::Mark& mark = marks_[static_cast<std::size_t>(place->mark)];
-    int lowest = model::kPointCount;
+    int lowest = model::kMostEntries;
     for (const auto* part : {&mark.dot, &mark.circle}) {
         if (*part) {
             for (const int op : (*part)->operations) {
@@ -98,22 +102,22 @@ int StereogramContent::lowestEntryAtImageOf(int operation) const {
 }
 
 int StereogramContent::entryAfter(std::optional<int> entry, int step) const {
-    std::vector<int> entries = group_.entries;
+    const std::vector<int>& entries = this->entries();
     if (entries.empty()) {
         throw std::logic_error("a group without operations");
     }
-    std::sort(entries.begin(), entries.end());
     if (step > 0) {
         const auto next = std::upper_bound(entries.begin(), entries.end(), entry.value_or(-1));
         return next == entries.end() ? entries.front() : *next;
     }
     const auto next =
-        std::lower_bound(entries.begin(), entries.end(), entry.value_or(model::kPointCount));
+        std::lower_bound(entries.begin(), entries.end(), entry.value_or(model::kMostEntries));
     return next == entries.begin() ? entries.back() : *std::prev(next);
 }
 
 std::string StereogramContent::description() const {
-    return view::stereogram::describeStereogram(group_.name, elements_, marks_);
+    return view::stereogram::describeStereogram(group_.group == nullptr ? "" : group_.group->name,
+                                                elements_, marks_);
 }
 
 // The zero vector has no marks, and so no places.
@@ -122,7 +126,7 @@ void StereogramContent::placeImages() {
     if (marks_.empty()) {
         return;
     }
-    images_.resize(group_.operations.size());
+    images_.resize(entries().size());
     for (std::size_t m = 0; m < marks_.size(); ++m) {
         const view::stereogram::Mark& mark = marks_[m];
         for (const auto* part : {&mark.dot, &mark.circle}) {

@@ -24,12 +24,13 @@ struct ImagePlace {
 };
 
 // What a stereogram shows: a point group with its symmetry elements, the images of one vector
-// under it, and how each operation's image is found again. Plain C++, no Qt.
+// under it, and how each operation's image is found again. It holds no widget, so that a file
+// is drawn from it without a window.
 class StereogramContent {
 public:
     // Returns whether anything changed. Throws std::invalid_argument, naming the fault, when
-    // the operations are not a point group of the cube or the entries and colours are not one
-    // for each operation; the content is then left as it was.
+    // there is no group or not one colour for each of its operations; the content is then left
+    // as it was.
     bool setGroup(const StereogramGroup& group);
     // Returns whether the images changed. Throws std::invalid_argument for a vector that is
     // not finite.
@@ -40,6 +41,8 @@ public:
     const std::vector<view::stereogram::Mark>& marks() const { return marks_; }
     const model::Vec3& vector() const { return vector_; }
 
+    // The table's entries of the group's operations, increasing; none before a group is set.
+    const std::vector<int>& entries() const;
     // The group's operation that is the table's entry, none for an entry not in the group.
     std::optional<int> operationOfEntry(int entry) const;
     std::optional<ImagePlace> imageOf(int operation) const;
@@ -62,7 +65,7 @@ private:
     std::vector<view::stereogram::Mark> marks_;
     std::vector<ImagePlace> images_;  // by operation
     // The elements of every group shown so far: a group chosen again costs nothing.
-    std::map<std::vector<model::ExactMatrix>, view::stereogram::StereogramElements> known_;
+    std::map<const model::PointGroup*, view::stereogram::StereogramElements> known_;
 };
 
 }  // namespace ui

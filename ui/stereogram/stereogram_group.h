@@ -3,21 +3,18 @@
 
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "model/colour.h"
-#include "model/exact_matrix.h"
+#include "model/groups/point_group.h"
 
 namespace ui {
 
-// The point group a stereogram shows, as the main window hands it over: its name in the
-// Tables' symbol, its operations, and for each operation the table's entry (0..47) that is it
-// and the colour the perspective view gives that entry's point.
+// The point group a stereogram shows, as the main window hands it over: the group, whose
+// members are the table's entries, and for each member the colour the perspective view gives
+// that entry's point.
 struct StereogramGroup {
-    std::string name;
-    std::vector<model::ExactMatrix> operations;
-    std::vector<int> entries;
+    const model::PointGroup* group = nullptr;
     std::vector<model::ColourValue> colours;
 
     bool operator==(const StereogramGroup&) const = default;

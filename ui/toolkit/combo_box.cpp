@@ -52,6 +52,7 @@ void ComboBox::fillWhenFirstUsed(const std::string& first, std::function<void()>
         widget()->addItem(QString::fromStdString(first));
     }
     fill_ = std::move(fill);
+    first_ = first;
     widget()->installEventFilter(this);
 }
 
@@ -64,7 +65,8 @@ void ComboBox::fillNow() const {
     widget()->removeEventFilter(const_cast<ComboBox*>(this));
     const QSignalBlocker quiet(widget());
     fill();
-    widget()->setCurrentIndex(0);
+    const int chosen = widget()->findText(QString::fromStdString(first_));
+    widget()->setCurrentIndex(chosen >= 0 ? chosen : 0);
 }
 
 bool ComboBox::eventFilter(QObject* /*watched*/, QEvent* event) {

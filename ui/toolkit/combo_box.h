@@ -32,8 +32,8 @@ public:
     ComboBox(Window& window, const std::string& name);
 
     // Shows `first` alone until the list is first used: focused, clicked, turned with the wheel,
-    // asked for its items or set by the program; `fill` then gives it all its items, the first
-    // still chosen. A long list need not be made before the window opens.
+    // asked for its items or set by the program; `fill` then gives it all its items, the item of
+    // that text still chosen. A long list need not be made before the window opens.
     void fillWhenFirstUsed(const std::string& first, std::function<void()> fill);
 
     int count() const;
@@ -47,6 +47,7 @@ private:
     void fillNow() const;
 
     mutable std::function<void()> fill_;
+    std::string first_;
 };
 
 }  // namespace ui

@@ -55,7 +55,7 @@ PointTip::PointTip(QWidget* owner)
 
 // The new size and place are set together: a window resized and then moved is configured, and
 // what it uncovers exposed and repainted, twice.
-void PointTip::showBeside(const QRect& keepClear, const QString& text) {
+void PointTip::showBeside(const QRect& keepClear, const QString& text, const QRegion& alsoClear) {
     QSize size = this->size();
     if (text != this->text()) {
         setText(text);
@@ -72,14 +72,15 @@ void PointTip::showBeside(const QRect& keepClear, const QString& text) {
     QPoint place;
     if (insideWindow()) {
         const QWidget* window = parentWidget();
-        place =
-            tipPlace(clear.translated(-window->mapToGlobal(QPoint(0, 0))), size, window->rect());
+        const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+        place = tipPlace(clear.translated(-origin), size, window->rect(),
+                         alsoClear.translated(-origin));
     } else {
         const QScreen* screen = QGuiApplication::screenAt(clear.center());
         if (screen == nullptr) {
             screen = parentWidget()->screen();
         }
-        place = tipPlace(clear, size, screen->availableGeometry());
+        place = tipPlace(clear, size, screen->availableGeometry(), alsoClear);
     }
     setGeometry(QRect(place, size));
     if (!isVisible()) {

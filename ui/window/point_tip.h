@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 
@@ -21,8 +22,8 @@ public:
     explicit PointTip(QWidget* owner);
 
     // Shows the text beside `keepClear` (global logical pixels), inside the screen's free area,
-    // or inside the window for a child.
-    void showBeside(const QRect& keepClear, const QString& text);
+    // or inside the window for a child; clear of `alsoClear` too where there is room.
+    void showBeside(const QRect& keepClear, const QString& text, const QRegion& alsoClear = {});
 
     // Whether the tip is a child of the window rather than a window of its own.
     bool insideWindow() const { return !isWindow(); }

@@ -15,6 +15,7 @@ namespace {
 constexpr int kTwoFold = 2;
 constexpr int kThreeFold = 3;
 constexpr int kFourFold = 4;
+constexpr int kSixFold = 6;
 
 struct KindRow {
     SymbolKind kind;
@@ -22,7 +23,7 @@ struct KindRow {
     SymbolLook look;
 };
 
-constexpr std::array<KindRow, 8> kKinds{{
+constexpr std::array<KindRow, 11> kKinds{{
     {SymbolKind::TwoFold, kTwoFold, {SymbolShape::Lens, true, SymbolInset::None}},
     {SymbolKind::TwoOverM, kTwoFold, {SymbolShape::Lens, true, SymbolInset::OpenCircle}},
     {SymbolKind::ThreeFold, kThreeFold, {SymbolShape::Triangle, true, SymbolInset::None}},
@@ -30,6 +31,9 @@ constexpr std::array<KindRow, 8> kKinds{{
     {SymbolKind::FourFold, kFourFold, {SymbolShape::Square, true, SymbolInset::None}},
     {SymbolKind::FourOverM, kFourFold, {SymbolShape::Square, true, SymbolInset::OpenCircle}},
     {SymbolKind::FourBar, kFourFold, {SymbolShape::Square, false, SymbolInset::Lens}},
+    {SymbolKind::SixFold, kSixFold, {SymbolShape::Hexagon, true, SymbolInset::None}},
+    {SymbolKind::SixOverM, kSixFold, {SymbolShape::Hexagon, true, SymbolInset::OpenCircle}},
+    {SymbolKind::SixBar, kSixFold, {SymbolShape::Hexagon, false, SymbolInset::Triangle}},
     {SymbolKind::InversionCentre, 1, {SymbolShape::Circle, false, SymbolInset::None}},
 }};
 
@@ -53,6 +57,12 @@ int foldOf(SymbolKind kind) {
 }
 
 std::optional<SymbolKind> axisSymbolKind(const model::AxisContent& along) {
+    if (along.properOrder == kSixFold) {
+        return along.mirror ? SymbolKind::SixOverM : SymbolKind::SixFold;
+    }
+    if (along.barSix) {
+        return SymbolKind::SixBar;
+    }
     if (along.properOrder == kFourFold) {
         return along.mirror ? SymbolKind::FourOverM : SymbolKind::FourFold;
     }

@@ -3,22 +3,18 @@
 
 #pragma once
 
-#include <array>
 #include <optional>
-#include <span>
 #include <vector>
 
-#include "model/exact_matrix.h"
+#include "model/groups/point_group.h"
 #include "view/stereogram/stereographic_projection.h"
 
 namespace view::stereogram {
 
 // One image of the vector, however many operations give it.
 struct MarkImage {
-    model::Vec3 point{};
-    // The signs of x, y and z, -1, 0 or +1, in the pattern of the sign blocks of the table.
-    std::array<int, model::kDimensions> signs{};
-    std::vector<int> operations;  // indices into the group, increasing
+    model::Vec3 point{};          // in the family's axes
+    std::vector<int> operations;  // indices into the group's members, increasing
 };
 
 // One place of the general position on the page: an image on or above the plane is a dot (on
@@ -32,11 +28,11 @@ struct Mark {
     bool holdsVector = false;  // one of its images is the vector itself, the identity's
 };
 
-// The orbit of v under the group (as stereogramElements() takes it), one mark per place, in the
-// order of the first operation reaching each. The zero vector gives no marks: all its images are
-// the origin, which has no direction to project. Throws std::invalid_argument for a vector that
-// is not finite.
-std::vector<Mark> generalPosition(std::span<const model::ExactMatrix> group, const model::Vec3& v);
+// The orbit of v (in the family's axes) under the group, one mark per place, in the order of
+// the first operation reaching each. The zero vector gives no marks: all its images are the
+// origin, which has no direction to project. Throws std::invalid_argument for a vector that is
+// not finite.
+std::vector<Mark> generalPosition(const model::PointGroup& group, const model::Vec3& v);
 
 // The lowest operation that gives one of the mark's images.
 int lowestOperation(const Mark& mark);

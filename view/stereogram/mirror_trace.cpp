@@ -18,8 +18,8 @@ double angleAbout(const PagePoint& centre, const PagePoint& p) {
 
 }  // namespace
 
-MirrorTrace mirrorTrace(const model::ExactVec& normal) {
-    if (model::isZero(normal)) {
+MirrorTrace mirrorTrace(const model::Vec3& normal) {
+    if (normal == model::Vec3{}) {
         throw std::invalid_argument("a mirror plane needs a non-zero normal");
     }
     const double nx = normal[0];

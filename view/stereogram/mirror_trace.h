@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "model/exact_matrix.h"
+#include "model/scene_state.h"
 #include "view/stereogram/stereographic_projection.h"
 
 namespace view::stereogram {
@@ -27,7 +27,8 @@ struct MirrorTrace {
     double sweepAngle = 0;
 };
 
-// The trace of the mirror plane with this normal. Throws std::invalid_argument for a zero normal.
-MirrorTrace mirrorTrace(const model::ExactVec& normal);
+// The trace of the mirror plane with this Cartesian normal. Throws std::invalid_argument for a
+// zero normal.
+MirrorTrace mirrorTrace(const model::Vec3& normal);
 
 }  // namespace view::stereogram

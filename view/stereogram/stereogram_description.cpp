@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "model/notation.h"
-#include "model/translation.h"
+#include "model/family/element_symbols.h"
+#include "model/words.h"
 
 namespace view::stereogram {
 namespace {
@@ -17,7 +17,7 @@ struct KindWords {
     const char* words;
 };
 
-constexpr std::array<KindWords, 7> kAxisWords{{
+constexpr std::array<KindWords, 10> kAxisWords{{
     {SymbolKind::TwoFold, QT_TRANSLATE_NOOP("Words", "2-fold")},
     {SymbolKind::TwoOverM, QT_TRANSLATE_NOOP("Words", "2-fold with a mirror normal to it")},
     {SymbolKind::ThreeFold, QT_TRANSLATE_NOOP("Words", "3-fold")},
@@ -25,6 +25,9 @@ constexpr std::array<KindWords, 7> kAxisWords{{
     {SymbolKind::FourFold, QT_TRANSLATE_NOOP("Words", "4-fold")},
     {SymbolKind::FourOverM, QT_TRANSLATE_NOOP("Words", "4-fold with a mirror normal to it")},
     {SymbolKind::FourBar, QT_TRANSLATE_NOOP("Words", "4-fold rotoinversion")},
+    {SymbolKind::SixFold, QT_TRANSLATE_NOOP("Words", "6-fold")},
+    {SymbolKind::SixOverM, QT_TRANSLATE_NOOP("Words", "6-fold with a mirror normal to it")},
+    {SymbolKind::SixBar, QT_TRANSLATE_NOOP("Words", "6-fold rotoinversion")},
 }};
 
 std::string axisWords(SymbolKind kind) {
@@ -49,34 +52,8 @@ std::string placeWords(SymbolPlace place) {
     return {};
 }
 
-// "a", "a and b", "a, b and c".
-std::string listed(const std::vector<std::string>& items) {
-    if (items.empty()) {
-        return {};
-    }
-    std::string text = items.front();
-    for (std::size_t i = 1; i + 1 < items.size(); ++i) {
-        text += ", " + items[i];
-    }
-    if (items.size() > 1) {
-        text =
-            model::arg(model::arg(model::translated(QT_TRANSLATE_NOOP("Words", "%1 and %2")), text),
-                       items.back());
-    }
-    return text;
-}
-
 std::string count(int n, const char* one, const char* many) {
     return n == 1 ? model::translated(one) : model::arg(model::translated(many), std::to_string(n));
-}
-
-std::string directionWords(const model::ExactVec& u) {
-    std::string text = "[";
-    for (int i = 0; i < model::kDimensions; ++i) {
-        text += (i > 0 ? " " : "") + (u[i] < 0 ? model::kWordsMinus : std::string()) +
-                std::to_string(u[i] < 0 ? -u[i] : u[i]);
-    }
-    return text + "]";
 }
 
 std::string pointsPart(std::span<const Mark> marks) {
@@ -93,7 +70,8 @@ std::string pointsPart(std::span<const Mark> marks) {
     }
     const int points = above + below + onPrimitive;
     if (points == 0) {
-        return model::translated(QT_TRANSLATE_NOOP("Words", "no points, the vector being zero"));
+        return model::translated(
+            QT_TRANSLATE_NOOP("Words", "the vector is zero, and every image is the centre"));
     }
     std::vector<std::string> parts;
     if (above > 0) {
@@ -111,7 +89,7 @@ std::string pointsPart(std::span<const Mark> marks) {
     }
     return count(points, QT_TRANSLATE_NOOP("Words", "1 point"),
                  QT_TRANSLATE_NOOP("Words", "%1 points")) +
-           ", " + listed(parts);
+           ", " + model::listInWords(parts);
 }
 
 std::string mirrorsPart(const StereogramElements& elements) {
@@ -141,10 +119,10 @@ std::vector<std::string> axisParts(const StereogramElements& elements) {
             if (s.kind != symbol.kind || s.place != symbol.place) {
                 break;
             }
-            directions.push_back(directionWords(elements.axes[next].direction));
+            directions.push_back(model::directionWords(elements.axes[next].direction));
         }
         parts.push_back(model::arg(model::arg(placeWords(symbol.place), axisWords(symbol.kind)),
-                                   listed(directions)));
+                                   model::listInWords(directions)));
         first = next;
     }
     return parts;

@@ -4,19 +4,23 @@
 #include "view/stereogram/stereogram_elements.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
 
+#include <numbers>
+
 #include "model/groups/axis_content.h"
-#include "model/symmetry_element.h"
-#include "view/stereogram/point_group_check.h"
 
 namespace view::stereogram {
 namespace {
 
 // A reflection is the improper operation whose proper part is a half turn.
 constexpr int kHalfTurnOrder = 2;
+// A corner of a triangle or a hexagon, and the line through the corners of a lens, lie on
+// lines of symmetry of the shape at these steps.
+constexpr double kHalfTurn = std::numbers::pi;
 
 // The operations about one axis as the group lists them.
 struct AxisOperations {
@@ -37,34 +41,59 @@ SymbolPlace placeOf(const model::ExactVec& u) {
     return u[2] == 0 ? SymbolPlace::Primitive : SymbolPlace::Inside;
 }
 
-AxisSymbol symbolAt(SymbolKind kind, SymbolPlace place, const model::ExactVec& u) {
-    const PagePoint at =
-        project({static_cast<double>(u[0]), static_cast<double>(u[1]), static_cast<double>(u[2])})
-            ->at;
+AxisSymbol symbolAt(const model::Family& family, SymbolKind kind, SymbolPlace place,
+                    const model::ExactVec& u) {
+    const PagePoint at = project(family.cartesian(u))->at;
     const SymbolLook look = lookOf(kind);
     return {kind, look, place, at, symbolAngle(look.shape, at)};
 }
 
-model::ExactVec negated(const model::ExactVec& u) {
-    return {-u[0], -u[1], -u[2]};
-}
-
-std::vector<AxisSymbol> symbolsOf(SymbolKind kind, const model::ExactVec& u) {
+std::vector<AxisSymbol> symbolsOf(const model::Family& family, SymbolKind kind,
+                                  const model::ExactVec& u) {
     const SymbolPlace place = placeOf(u);
     if (place == SymbolPlace::Primitive) {
-        return {symbolAt(kind, place, u), symbolAt(kind, place, negated(u))};
+        return {symbolAt(family, kind, place, u), symbolAt(family, kind, place, model::negated(u))};
     }
-    return {symbolAt(kind, place, u[2] > 0 ? u : negated(u))};
+    return {symbolAt(family, kind, place, u[2] > 0 ? u : model::negated(u))};
 }
 
-AxisElement axisElementOf(const AxisOperations& about,
-                          std::span<const model::SymmetryElement* const> group) {
+AxisElement axisElementOf(const model::Family& family, const AxisOperations& about,
+                          std::span<const model::OperationFacts* const> group) {
     const std::optional<SymbolKind> kind =
         axisSymbolKind(model::contentAlong(about.direction, group));
     if (!kind) {
         throw std::logic_error("an axis without a rotation or rotoinversion");
     }
-    return {about.direction, symbolsOf(*kind, about.direction), about.operations};
+    return {about.direction, symbolsOf(family, *kind, about.direction), about.operations};
+}
+
+// A triangle or a hexagon at the centre is turned so that it shares its lines of symmetry with
+// the elements through it: the traces of the vertical mirrors where there are any, as in 3m1
+// and -3m1, else the horizontal axes, as in 321.
+void alignCentreSymbol(StereogramElements& elements) {
+    std::optional<double> line;
+    for (const MirrorElement& mirror : elements.mirrors) {
+        if (!line && mirror.trace.shape == TraceShape::Diameter) {
+            line = pageAngle(mirror.trace.from);
+        }
+    }
+    for (const AxisElement& axis : elements.axes) {
+        if (!line && axis.symbols.front().place == SymbolPlace::Primitive) {
+            line = pageAngle(axis.symbols.front().at);
+        }
+    }
+    if (!line) {
+        return;
+    }
+    for (AxisElement& axis : elements.axes) {
+        for (AxisSymbol& symbol : axis.symbols) {
+            const bool turnable = symbol.look.shape == SymbolShape::Triangle ||
+                                  symbol.look.shape == SymbolShape::Hexagon;
+            if (symbol.place == SymbolPlace::Centre && turnable) {
+                symbol.angle = std::remainder(*line, kHalfTurn);
+            }
+        }
+    }
 }
 
 void sortMirrors(std::vector<MirrorElement>& mirrors) {
@@ -107,11 +136,12 @@ struct SortedOperations {
     std::vector<int> inversions;
 };
 
-SortedOperations sortedOperations(std::span<const model::SymmetryElement* const> group) {
+SortedOperations sortedOperations(const model::Family& family,
+                                  std::span<const model::OperationFacts* const> group) {
     SortedOperations sorted;
     for (std::size_t i = 0; i < group.size(); ++i) {
         const int op = static_cast<int>(i);
-        const model::SymmetryElement& e = *group[i];
+        const model::OperationFacts& e = *group[i];
         if (e.rotationOrder == 1) {
             if (e.determinant < 0) {
                 sorted.inversions.push_back(op);
@@ -119,7 +149,7 @@ SortedOperations sortedOperations(std::span<const model::SymmetryElement* const>
             continue;
         }
         if (e.determinant < 0 && e.rotationOrder == kHalfTurnOrder) {
-            sorted.mirrors.push_back({e.axis, mirrorTrace(e.axis), {op}});
+            sorted.mirrors.push_back({e.axis, mirrorTrace(family.cartesian(e.axis)), {op}});
             continue;
         }
         auto about = std::find_if(sorted.axes.begin(), sorted.axes.end(),
@@ -144,25 +174,31 @@ CentreElement centreElementOf(const std::vector<AxisElement>& axes, std::vector<
 
 }  // namespace
 
-StereogramElements stereogramElements(std::span<const model::ExactMatrix> group) {
-    requirePointGroup(group);
-    // Each operation's element as the model worked it out once.
-    const std::vector<const model::SymmetryElement*> described = model::cubeElementsOf(group);
-    SortedOperations sorted = sortedOperations(described);
+StereogramElements stereogramElements(const model::PointGroup& group) {
+    const model::Family& family = *group.family;
+    // Each operation's facts as the family worked them out once.
+    std::vector<const model::OperationFacts*> described;
+    for (int k = 0; k < group.order(); ++k) {
+        described.push_back(&group.facts(k));
+    }
+    SortedOperations sorted = sortedOperations(family, described);
     StereogramElements elements;
     elements.mirrors = std::move(sorted.mirrors);
     for (const AxisOperations& about : sorted.axes) {
-        elements.axes.push_back(axisElementOf(about, described));
+        elements.axes.push_back(axisElementOf(family, about, described));
     }
     sortMirrors(elements.mirrors);
     sortAxes(elements.axes);
+    if (family.kind() == model::AxesKind::Hexagonal) {
+        alignCentreSymbol(elements);
+    }
     if (!sorted.inversions.empty()) {
         elements.centre = centreElementOf(elements.axes, std::move(sorted.inversions));
     }
     elements.heavyPrimitive =
         std::any_of(elements.mirrors.begin(), elements.mirrors.end(),
                     [](const MirrorElement& m) { return m.trace.shape == TraceShape::Primitive; });
-    elements.elementOf.resize(group.size());
+    elements.elementOf.resize(static_cast<std::size_t>(group.order()));
     mapOperations(elements);
     return elements;
 }

@@ -4,10 +4,9 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <vector>
 
-#include "model/exact_matrix.h"
+#include "model/groups/point_group.h"
 #include "view/stereogram/axis_symbol.h"
 #include "view/stereogram/mirror_trace.h"
 
@@ -25,15 +24,16 @@ struct AxisSymbol {
     double angle = 0;  // see symbolAngle()
 };
 
-// Operations are indices into the group as given, increasing.
+// Operations are indices into the group's members, increasing; directions are in the family's
+// axes, in the Tables' sign.
 struct MirrorElement {
-    model::ExactVec normal{};  // in the Tables' sign
+    model::ExactVec normal{};
     MirrorTrace trace;
     std::vector<int> operations;
 };
 
 struct AxisElement {
-    model::ExactVec direction{};  // in the Tables' sign
+    model::ExactVec direction{};
     std::vector<AxisSymbol> symbols;
     std::vector<int> operations;  // its rotations and rotoinversions; the mirror normal to it is
                                   // the mirror's own
@@ -61,7 +61,7 @@ struct StereogramElements {
     // direction as the axes are.
     std::vector<MirrorElement> mirrors;
     // By place (centre, primitive, inside), the higher fold first, then the directions along the
-    // coordinate axes before the face and body diagonals.
+    // axes before the others.
     std::vector<AxisElement> axes;
     std::optional<CentreElement> centre;
     // A mirror normal to z makes the primitive a heavy line; otherwise it is a thin circle.
@@ -70,8 +70,7 @@ struct StereogramElements {
     std::vector<ElementRef> elementOf;
 };
 
-// The elements of the group, a subgroup of m-3m given by its exact operations acting on column
-// vectors. Throws std::invalid_argument as requirePointGroup() does.
-StereogramElements stereogramElements(std::span<const model::ExactMatrix> group);
+// The elements of the group, from the facts its family worked out for its operations.
+StereogramElements stereogramElements(const model::PointGroup& group);
 
 }  // namespace view::stereogram
