@@ -252,6 +252,7 @@ void BareWindow::connectControls() {
     for (std::size_t i = 0; i < roll.size(); ++i) {
         connect(roll[i], &QPushButton::clicked, this, [this, i] {
             view::turnView(scene_, static_cast<std::int16_t>(i));
+            shownNear_.reset();
             picture->update();
         });
     }
@@ -282,22 +283,27 @@ void BareWindow::chooseGroup(int index) {
 }
 
 // The twelve texts and the label colour of the point nearest the pointer, and Qt's tool tip
-// with what the point is beside its circle.
+// with what the point is beside its circle; nothing again while the same point stays nearest
+// and its tip, which Qt hides on its own as the window loses the focus, is still up.
 void BareWindow::showPointNear(QPointF at) {
     const double dpi = picture->logicalDpiX();
     const float x = static_cast<float>(at.x() * kTwipsPerInch / dpi);
     const float y = static_cast<float>(at.y() * kTwipsPerInch / dpi);
     const float side = static_cast<float>(kPictureSideTwips);
     const std::optional<std::int16_t> near = view::pointWithinReach(scene_, side, x, y, members_);
+    if (shownNear_.has_value() && *shownNear_ == near &&
+        (!near || (QToolTip::isVisible() && QToolTip::text() == shownTip_))) {
+        return;
+    }
+    shownNear_ = near;
     const view::Inspection shown = view::inspectEntry(scene_, near.value_or(0));
     if (near) {
         const double reach = view::kCircleRadius * dpi / kTwipsPerInch;
         const QPointF corner(scene_.ScreenX[*near] * dpi / kTwipsPerInch + reach,
                              scene_.ScreenY[*near] * dpi / kTwipsPerInch + reach);
-        QToolTip::showText(
-            picture->mapToGlobal(corner.toPoint()),
-            QString::fromStdString(view::pointReadout(scene_, facts_, *near, poles->isChecked())),
-            picture);
+        shownTip_ =
+            QString::fromStdString(view::pointReadout(scene_, facts_, *near, poles->isChecked()));
+        QToolTip::showText(picture->mapToGlobal(corner.toPoint()), shownTip_, picture);
     } else {
         QToolTip::hideText();
     }
@@ -321,12 +327,14 @@ void BareWindow::showPointNear(QPointF at) {
 // Across about the vertical axis, then down about the horizontal one, with no tip meanwhile.
 void BareWindow::turnByDrag(QPointF way) {
     QToolTip::hideText();
+    shownNear_.reset();
     view::turnView(scene_, {view::TurnAxis::Vertical, way.x() * kDragDegreesPerPixel});
     view::turnView(scene_, {view::TurnAxis::Horizontal, way.y() * kDragDegreesPerPixel});
     picture->update();
 }
 
 void BareWindow::redraw() {
+    shownNear_.reset();
     picture->setSwitches({static_cast<std::int16_t>(zoom->value()), poles->isChecked(),
                           lines->isChecked(), members_});
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "model/groups/point_group_catalogue.h"
 #include "model/scene_state.h"
@@ -65,6 +66,10 @@ private:
     const model::PointGroup* group_ = &model::holohedry(model::cubicAxes());
     view::EntrySet members_ = view::kAllEntries;
     view::OrbitUnderGroup facts_;
+    // The point the boxes and the tip show, with none near the pointer as a state of its own;
+    // unknown after anything that moves the points or changes what is shown of them.
+    std::optional<std::optional<std::int16_t>> shownNear_;
+    QString shownTip_;
 };
 
 }  // namespace bench

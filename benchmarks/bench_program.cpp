@@ -21,15 +21,13 @@ namespace bench {
 namespace {
 
 constexpr RoundPlan kPlan{15, 40};
-// Between our rightmost window and the bare one.
-constexpr int kWindowGap = 40;
 // Long enough for the first pictures, the stereograms and their flushes to have come.
 constexpr int kOpeningQuietMs = 50;
 
 // Our windows and the bare ones, side by side.
 class SideBySide {
 public:
-    explicit SideBySide(bool withStereograms) {
+    SideBySide(bool withStereograms, int windowGap) : windowGap_(windowGap) {
         if (withStereograms) {
             bareStereogram_ = std::make_unique<BareStereogram>(bareWindow_);
         }
@@ -50,7 +48,7 @@ public:
             rightmost = form_.stereogramWindow();
             windows.insert(windows.end(), {form_.stereogramWindow(), bareStereogram_.get()});
         }
-        bareWindow_.move(rightmost->frameGeometry().topRight() + QPoint(kWindowGap, 0));
+        bareWindow_.move(rightmost->frameGeometry().topRight() + QPoint(windowGap_, 0));
         bareWindow_.show();
         if (bareStereogram_) {
             bareStereogram_->showBeside();
@@ -73,6 +71,7 @@ public:
     const WindowUnderTest& bare() const { return bare_; }
 
 private:
+    int windowGap_;
     ui::Form1 form_;
     BareWindow bareWindow_;
     std::unique_ptr<BareStereogram> bareStereogram_;
@@ -88,7 +87,7 @@ int runBenchProgram(int argc, char** argv, const BenchProgram& program) {
         return 1;
     }
     QApplication application(argc, argv);
-    SideBySide windows(program.withStereograms);
+    SideBySide windows(program.withStereograms, program.windowGap);
     QString problem = windows.open();
     if (problem.isEmpty()) {
         problem = program.differences(windows.ours(), windows.bare());
@@ -99,8 +98,11 @@ int runBenchProgram(int argc, char** argv, const BenchProgram& program) {
     }
     PaintWatch watch;
     const std::vector<std::unique_ptr<UserEvent>> events = program.events();
-    registerPairedRounds(windows.ours(), windows.bare(), watch, events, kPlan);
+    registerPairedRounds(windows.ours(), windows.bare(), watch, events, kPlan, program.meters);
     benchmark::AddCustomContext("events_per_block", std::to_string(kPlan.eventsPerBlock));
+    for (const auto& [name, value] : program.context) {
+        benchmark::AddCustomContext(name, value);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -22,6 +23,18 @@ inline void typeInto(ui::TextBox& box, const QString& text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
+}
+
+// Picks the point group of that name from the chooser's list; false if the list has none.
+inline bool chooseGroup(ui::Form1& form, const QString& name) {
+    QComboBox* box = form.PointGroupCMB().widget();
+    static_cast<void>(form.PointGroupCMB().count());  // its list is made when first used
+    const int index = box->findText(name);
+    if (index < 0) {
+        return false;
+    }
+    box->setCurrentIndex(index);
+    return true;
 }
 
 // Keyboard shortcuts reach a window only while it is active.

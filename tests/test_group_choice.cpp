@@ -29,11 +29,7 @@ int circles(const ui::Form1& form) {
 }
 
 void choose(ui::Form1& form, const QString& name) {
-    QComboBox* box = form.PointGroupCMB().widget();
-    static_cast<void>(form.PointGroupCMB().count());  // its list is made when first used
-    const int index = box->findText(name);
-    QVERIFY2(index >= 0, qPrintable(name));
-    box->setCurrentIndex(index);
+    QVERIFY2(chooseGroup(form, name), qPrintable(name));
 }
 
 // The circle drawn at an entry's place, if any.
@@ -233,8 +229,9 @@ private slots:
                               static_cast<float>(state.ScreenY[1]));
         QCOMPARE(inspectionBoxes(*form_),
                  (QStringList{"0", "-1", "0", "1", "-1", "0", "0", "0", "1", "-5", "-3", "1"}));
-        QVERIFY(form_->pointTip().text().contains("under 6/mmm (D6h, hexagonal axes): 24 distinct "
-                                                   "points"));
+        QVERIFY(
+            form_->pointTip().text().contains("under 6/mmm (D6h, hexagonal axes): 24 distinct "
+                                              "points"));
         choose(*form_, "m-3m");
         QCOMPARE(model::entryCount(state), 54);
         QCOMPARE(circles(*form_), 48);

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include "form_fixture.h"
@@ -197,6 +198,24 @@ private slots:
         QCursor::setPos(surface->mapToGlobal(onTip));
         QTRY_COMPARE(watch.lastMove, onTip);
         QCOMPARE(watch.leaves, 0);
+    }
+
+    // The tip shown again after it went is the same window of the display server's: one made
+    // anew at every show costs the server its making, and on X11 takes the pointer's input.
+    void tipKeepsItsWindowWhenShownAgain() {
+        if (onWayland()) {
+            QSKIP("on Wayland the tip is part of the window");
+        }
+        QWidget* surface = form_->Pic1().widget();
+        const QPoint point = pixelOf(*form_, 13);
+        movePointer(surface, point);
+        QVERIFY(form_->pointTipShown());
+        const WId shown = form_->pointTip().windowHandle()->winId();
+        movePointer(surface, kFarFromThePoints);
+        QVERIFY(!form_->pointTipShown());
+        movePointer(surface, point);
+        QVERIFY(form_->pointTipShown());
+        QCOMPARE(form_->pointTip().windowHandle()->winId(), shown);
     }
 
     // The picture's menu opens and closes; "Save Picture As…" opens its dialog.

@@ -104,6 +104,9 @@ private slots:
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(surface, &leave);
         QVERIFY(!form_->pointTip().isVisible());
+        // Back onto the point it left, with the boxes still showing it, the tip comes again.
+        QTest::mouseMove(surface, pixelOf(*form_, 0) + QPoint(1, 0));
+        QTRY_VERIFY(form_->pointTip().isVisible());
     }
 
     void pageKeysStepAsPointingWould_data() {

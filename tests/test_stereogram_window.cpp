@@ -201,6 +201,28 @@ private slots:
         QVERIFY(fixture::inkAt(image, sample));
     }
 
+    void highlightsThePointRestedOnWhenOpened_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("m-3m") << "m-3m" << 13;
+        QTest::newRow("6/mmm, in hexagonal axes") << "6/mmm" << 20;
+    }
+
+    // Opened while the pointer rests on a point, it highlights the point's image at the
+    // pointer's next move, though that move changes nothing else the window shows.
+    void highlightsThePointRestedOnWhenOpened() {
+        QFETCH(QString, group);
+        QFETCH(int, entry);
+        QVERIFY(chooseGroup(*form_, group));
+        const model::SceneState& scene = form_->sceneState();
+        const auto x = static_cast<float>(scene.ScreenX[entry]);
+        const auto y = static_cast<float>(scene.ScreenY[entry]);
+        form_->Pic1_MouseMove(x, y);
+        const ui::StereogramWindow& stereogram = openStereogram(*form_);
+        form_->Pic1_MouseMove(x + 1, y);
+        QCOMPARE(stereogram.view().highlight(), stereogram.content().operationOfEntry(entry));
+    }
+
     void pointingInTheStereogramInspects_data() {
         QTest::addColumn<int>("entry");
         QTest::newRow("the vector's own image") << 0;
@@ -257,8 +279,7 @@ private slots:
         const int entry = entryOf(*form_, operation);
         const std::optional<int> wanted = stereogram.content().operationOfEntry(entry);
         stereogram.view().setFocus();
-        for (int k = 0; k < kCubicFirstPole && stereogram.view().highlight() != wanted;
-             ++k) {
+        for (int k = 0; k < kCubicFirstPole && stereogram.view().highlight() != wanted; ++k) {
             QTest::keyClick(&stereogram.view(), Qt::Key_PageDown);
         }
         QCOMPARE(stereogram.view().highlight(), wanted);

@@ -30,6 +30,19 @@ struct Inspection {
     model::ColourValue tint;
 };
 
+// What a point's squared distance from (x, y) must be below for the pointer there to pick it.
+inline double pickThreshold(float surfaceHeight) {
+    return kPickThresholdPerHeight * static_cast<double>(surfaceHeight);
+}
+
+// The squared distance in square twips of the entry's point, as last drawn, from (x, y); NaN
+// for a point without a position.
+inline double squaredDistance(const model::SceneState& state, std::size_t entry, float x, float y) {
+    const double dx = state.ScreenX[entry] - static_cast<double>(x);
+    const double dy = state.ScreenY[entry] - static_cast<double>(y);
+    return dx * dx + dy * dy;
+}
+
 // The point drawn nearest to (x, y) within the pick radius, the lowest index among equals;
 // none when no point is that near. Positions are those the last picture stored.
 // Only `members` are picked; the others, as those of another point group, are passed over.

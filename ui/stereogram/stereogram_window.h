@@ -38,6 +38,8 @@ public:
     // Highlights the table entry's image and element; an entry not in the group, or none,
     // highlights none.
     void showInspected(std::optional<int> entry);
+    // The entry last shown as inspected, none before the first or after none was.
+    std::optional<int> inspectedEntry() const { return inspectedEntry_; }
     // Sets the menu's check items, which set the look.
     void setLook(const StereogramLook& look);
     const StereogramLook& look() const { return view_->look(); }

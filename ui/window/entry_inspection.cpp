@@ -26,6 +26,31 @@ void EntryInspection::inspectNothing() {
     tip_.hide();
 }
 
+void EntryInspection::pointAt(float x, float y, const view::EntrySet& members) {
+    const PictureBox& picture = controls_.Pic1();
+    const std::optional<std::int16_t> near =
+        picks_.pick(scene_, picture.outerHeight(), x, y, members, picture.clearCount());
+    if (showsPointingNear(near)) {
+        return;
+    }
+    if (near) {
+        inspect(*near);
+    } else {
+        inspectNothing();
+    }
+}
+
+// The entry's values in the boxes, untouched since, its highlight in the stereogram, and the
+// tip beside its point, or no tip where no point is near.
+bool EntryInspection::showsPointingNear(std::optional<std::int16_t> near) const {
+    const std::int16_t entry = near.value_or(0);
+    if (inspected_ != entry || !controls_.displayBoxesAsWritten() ||
+        !stereogram_.showsInspected(entry)) {
+        return false;
+    }
+    return near ? tip_.showsAtPoint(entry, scene_) : !tip_.isShown();
+}
+
 void EntryInspection::step(int step, const view::EntrySet& members) {
     const int count = model::entryCount(scene_);
     int entry = inspected_.value_or(step > 0 ? -1 : 0);
@@ -67,6 +92,7 @@ void EntryInspection::showInBoxes(std::int16_t entry) {
     for (std::size_t j = 0; j < controls_.inXYZdushLBL().size(); ++j) {
         controls_.inXYZdushLBL()[j].setBackColour(shown.tint);
     }
+    controls_.displayBoxesWritten();
     inspected_ = entry;
     stereogram_.showInspected(entry);
 }

@@ -14,6 +14,7 @@
 #include "ui/window/stereogram_link.h"
 #include "view/entry_set.h"
 #include "view/inspection_memo.h"
+#include "view/pick_memo.h"
 
 namespace ui {
 
@@ -31,6 +32,9 @@ public:
                  const QRegion& alsoClear = {});
     // What pointing at nothing shows: entry 0 in the boxes, and no tip.
     void inspectNothing();
+    // The pointer at (x, y) on the picture, in twips, inspects the nearest of `members` within
+    // reach, or nothing; a move after which all is shown already changes nothing.
+    void pointAt(float x, float y, const view::EntrySet& members);
     // Page Down and Page Up: the next of `members` in the table's order, round from the last to
     // the first; with nothing inspected yet, entry 0 forward and the last entry back.
     void step(int step, const view::EntrySet& members);
@@ -44,12 +48,16 @@ public:
 
 private:
     void showInBoxes(std::int16_t entry);
+    bool showsPointingNear(std::optional<std::int16_t> near) const;
 
     Form1Controls& controls_;
     const model::SceneState& scene_;
     InspectionTip& tip_;
     StereogramLink& stereogram_;
     view::InspectionMemo memo_;
+    // Every picture starts with a clear of the surface, whose count so tells the points'
+    // positions apart: a redraw, a turn, a drag, "Fix" or another group or family.
+    view::PickMemo picks_;
     // The entry whose values the boxes show, none until the pointer or a key first picks one.
     std::optional<std::int16_t> inspected_;
 };

@@ -10,7 +10,6 @@
 #include "model/orbit.h"
 #include "model/scene_load.h"
 #include "view/behind_the_eye.h"
-#include "view/inspection.h"
 #include "view/picture.h"
 #include "view/point_readout.h"
 #include "view/rotation.h"
@@ -178,13 +177,7 @@ void Form1::turnScene(std::initializer_list<view::ViewTurn> turns) {
 }
 
 void Form1::Pic1_MouseMove(float X, float Y) {
-    const std::optional<std::int16_t> near =
-        view::pointWithinReach(state_, Pic1().outerHeight(), X, Y, groups_.members());
-    if (near) {
-        inspection_.inspect(*near);
-    } else {
-        inspection_.inspectNothing();
-    }
+    inspection_.pointAt(X, Y, groups_.members());
 }
 
 void Form1::Pic1_ContextMenu(const QPoint& at) {

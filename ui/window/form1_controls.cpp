@@ -124,13 +124,16 @@ void Form1Controls::designAccessibleNames() {
 }
 
 // The matrix and the image show what the inspection writes; they stay in the Tab order so that
-// their values can be selected and copied.
+// their values can be selected and copied. Each says when it is disturbed: no move asks all 12.
 void Form1Controls::designDisplayBoxes() {
+    const auto disturbed = [this] { displayBoxesAsWritten_ = false; };
     for (std::size_t k = 0; k < EM_.size(); ++k) {
         EM_[k].setReadOnly(true);
+        EM_[k].setWhenDisturbed(disturbed);
     }
     for (std::size_t i = 0; i < DushXYZ_.size(); ++i) {
         DushXYZ_[i].setReadOnly(true);
+        DushXYZ_[i].setWhenDisturbed(disturbed);
     }
 }
 

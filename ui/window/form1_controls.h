@@ -37,6 +37,11 @@ public:
     // The matrix and image boxes and the labels' tint as the layout leaves them: nothing
     // inspected.
     void showNothingInspected();
+    // Whether the matrix and image boxes show what was last written to them, untouched since:
+    // any write, typing, cursor move or selection in one of them unsets it until the writer
+    // says it has written them all.
+    bool displayBoxesAsWritten() const { return displayBoxesAsWritten_; }
+    void displayBoxesWritten() { displayBoxesAsWritten_ = true; }
 
     Window& window() { return window_; }
     const Window& window() const { return window_; }
@@ -92,6 +97,7 @@ private:
     ComboBox PointGroupCMB_;
     // Enabled, with no interval: it ticks only once the load gives it one.
     QTimer TimerForPic1Init_;
+    bool displayBoxesAsWritten_ = false;
 };
 
 }  // namespace ui

@@ -13,10 +13,10 @@ InspectionTip::InspectionTip(PictureBox& picture, Telling tell)
     : picture_(picture), tell_(std::move(tell)) {}
 
 void InspectionTip::showAtPoint(std::int16_t entry, const model::SceneState& scene) {
-    const AtPoint wanted{entry, textsVersion_, scene.ScreenX[entry], scene.ScreenY[entry]};
-    if (atPoint_ == wanted && isShown()) {
+    if (showsAtPoint(entry, scene)) {
         return;
     }
+    const AtPoint wanted = atPointOf(entry, scene);
     const std::string* text = textOf(entry);
     if (text == nullptr) {
         return;
@@ -36,8 +36,7 @@ void InspectionTip::showAtPoint(std::int16_t entry, const model::SceneState& sce
     atPoint_ = wanted;
 }
 
-void InspectionTip::showBeside(std::int16_t entry, const QRect& beside,
-                               const QRegion& alsoClear) {
+void InspectionTip::showBeside(std::int16_t entry, const QRect& beside, const QRegion& alsoClear) {
     const std::string* text = textOf(entry);
     if (text == nullptr) {
         return;
@@ -70,6 +69,15 @@ std::optional<std::int16_t> InspectionTip::entryAtPoint() const {
         return std::nullopt;
     }
     return atPoint_->entry;
+}
+
+bool InspectionTip::showsAtPoint(std::int16_t entry, const model::SceneState& scene) const {
+    return atPoint_ == atPointOf(entry, scene) && isShown();
+}
+
+InspectionTip::AtPoint InspectionTip::atPointOf(std::int16_t entry,
+                                                const model::SceneState& scene) const {
+    return {entry, textsVersion_, scene.ScreenX[entry], scene.ScreenY[entry]};
 }
 
 bool InspectionTip::isShown() const {

@@ -44,6 +44,9 @@ public:
 
     // The entry whose point the tip stands by; none while hidden or beside another place.
     std::optional<std::int16_t> entryAtPoint() const;
+    // Whether the tip is on show beside the entry's point where the last picture put it,
+    // telling what it tells now.
+    bool showsAtPoint(std::int16_t entry, const model::SceneState& scene) const;
     bool isShown() const;
     // Made when first asked for: most sessions start without one.
     const PointTip& tip() const;
@@ -63,6 +66,7 @@ private:
         bool operator==(const AtPoint&) const = default;
     };
     std::optional<AtPoint> atPoint_;
+    AtPoint atPointOf(std::int16_t entry, const model::SceneState& scene) const;
     // How often the texts have gone out of date.
     std::uint64_t textsVersion_ = 0;
     std::array<std::string, model::kMostEntries> texts_;

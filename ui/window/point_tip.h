@@ -32,8 +32,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void letInputThrough();
-
     // The size each text needs, worked out once: an orbit's tips are few, and laying a text
     // out is most of what showing it costs.
     QHash<QString, QSize> sizes_;

@@ -51,6 +51,10 @@ void StereogramLink::showInspected(std::optional<int> entry) {
     }
 }
 
+bool StereogramLink::showsInspected(int entry) const {
+    return window_ == nullptr || window_->inspectedEntry() == entry;
+}
+
 void StereogramLink::make(const StereogramGroup& group) {
     window_ = new StereogramWindow(owner_);
     // Ctrl+T closes it from its own window too.

@@ -5,8 +5,8 @@
 
 #include <QAction>
 #include <QObject>
-#include <QRegion>
 #include <QRect>
+#include <QRegion>
 #include <optional>
 
 #include "model/scene_state.h"
@@ -34,6 +34,8 @@ public:
     void setGroup(const StereogramGroup& group);
     void setVector(const model::Vec3& vector);
     void showInspected(std::optional<int> entry);
+    // Whether the window, if made, highlights the entry as inspected.
+    bool showsInspected(int entry) const;
     // None until the stereogram is first opened; closed, it is hidden.
     StereogramWindow* window() const { return window_; }
 
