@@ -40,6 +40,13 @@ for scale in 1 2 3; do
     run "stereogram_dpr$scale" "$scale" "$programs/tessivane_stereogram_bench"
     figures+=("$results/stereogram_dpr$scale.json")
 done
+# The display server's share where there is one to measure; the table says it was skipped.
+if command -v Xvfb >/dev/null; then
+    for scale in 1 2 3; do
+        run "display_server_dpr$scale" "$scale" "$programs/tessivane_display_bench"
+        figures+=("$results/display_server_dpr$scale.json")
+    done
+fi
 run startup 1 "$programs/tessivane_startup_bench"
 figures+=("$results/startup.json")
 echo

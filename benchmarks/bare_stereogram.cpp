@@ -3,6 +3,7 @@
 
 #include "benchmarks/bare_stereogram.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -36,6 +37,7 @@ constexpr double kOutlineLine = 0.006;
 constexpr double kDotRadius = 0.03;
 constexpr double kRingRadius = 0.035;
 constexpr double kInnerDotRadius = 0.016;
+constexpr double kMarkClearance = 0.006;
 constexpr double kLensLength = 0.14;
 constexpr double kLensHalfWidth = 0.035;
 constexpr double kTriangleRadius = 0.085;
@@ -45,7 +47,7 @@ constexpr double kSmallCircleRadius = 0.02;
 constexpr double kInsetLensLength = 0.08;
 constexpr double kInsetLensHalfWidth = 0.02;
 constexpr double kLabelSize = 0.075;
-constexpr double kLabelOffset = 0.045;
+constexpr double kLabelGap = 0.012;
 constexpr double kHaloRadius = 0.065;
 constexpr double kHaloLine = 0.008;
 constexpr qreal kCoverPixels = 0.5;
@@ -121,6 +123,15 @@ public:
         }
     }
 
+    // The paper each mark keeps round itself.
+    void clearance(const Mark& mark) {
+        const qreal r =
+            length((mark.circle ? kRingRadius + kOutlineLine / 2 : kDotRadius) + kMarkClearance);
+        QPainterPath disc;
+        disc.addEllipse(at(mark.at), r, r);
+        painter_.fillPath(disc, kPaper);
+    }
+
     void mark(const Mark& mark) {
         const QPointF p = at(mark.at);
         if (mark.circle) {
@@ -135,14 +146,25 @@ public:
             dot.addEllipse(p, r, r);
             painter_.fillPath(dot, kInk);
         }
-        if (mark.holdsVector) {
-            QFont font = painter_.font();
-            font.setPixelSize(std::max(1, static_cast<int>(std::lround(length(kLabelSize)))));
-            painter_.setFont(font);
-            painter_.setPen(kInk);
-            painter_.drawText(p + QPointF(length(kLabelOffset), -length(kLabelOffset)),
-                              QStringLiteral("0"));
-        }
+    }
+
+    // The label "0" up and to the right of the vector's own mark, its glyph kLabelGap clear of
+    // the mark's clearance, where ours puts it when nothing is in the way.
+    void label(const Mark& mark) {
+        QFont font;
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(length(kLabelSize)))));
+        const QRectF glyph = QFontMetricsF(font).tightBoundingRect(QStringLiteral("0"));
+        const double c = std::cos(-std::numbers::pi / 4);
+        const double s = std::sin(-std::numbers::pi / 4);
+        const qreal reach = std::abs(c) * glyph.width() / 2 + std::abs(s) * glyph.height() / 2;
+        const qreal distance = length((mark.circle ? kRingRadius + kOutlineLine / 2 : kDotRadius) +
+                                      kMarkClearance + kLabelGap) +
+                               reach;
+        const QPointF centre = at(mark.at) + distance * QPointF(c, s);
+        const QPointF topLeft = centre - QPointF(glyph.width() / 2, glyph.height() / 2);
+        painter_.setFont(font);
+        painter_.setPen(kInk);
+        painter_.drawText(topLeft - glyph.topLeft(), QStringLiteral("0"));
     }
 
     void highlightedImage(const Mark& mark, bool below, const QColor& colour) {
@@ -164,6 +186,8 @@ public:
     }
 
 private:
+    // The symbols' shapes are a copy of ours (ui/stereogram/axis_symbol_shape.cpp): a baseline
+    // uses none of our drawing code, so that it measures bare Qt.
     static QPainterPath lens(double length, double halfWidth) {
         QPainterPath path;
         path.moveTo(-length / 2, 0);
@@ -278,7 +302,15 @@ void BareStereogram::paintEvent(QPaintEvent* /*event*/) {
         painting.symbol(elements_.centre->symbol, kInk);
     }
     for (const Mark& mark : marks_) {
+        painting.clearance(mark);
+    }
+    for (const Mark& mark : marks_) {
         painting.mark(mark);
+    }
+    for (const Mark& mark : marks_) {
+        if (mark.holdsVector) {
+            painting.label(mark);
+        }
     }
     // The group is all 48 entries, each its own operation.
     if (!highlighted_ || *highlighted_ >= kCubicFirstPole) {

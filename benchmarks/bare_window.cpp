@@ -22,6 +22,7 @@
 #include "model/groups/point_group_catalogue.h"
 #include "model/operation_table.h"
 #include "model/orbit.h"
+#include "model/scene_load.h"
 #include "view/elements/element_drawing.h"
 #include "view/inspection.h"
 #include "view/motion/motion_drawing.h"
@@ -149,7 +150,8 @@ QCheckBox* checkBox(QWidget* parent, const Cells& at, const char* caption, bool 
     return box;
 }
 
-// As ours, the thumb as long as the bar is wide, which the style would draw a few pixels long.
+// As ours, the thumb as long as the bar is wide, which the style would draw a few pixels long: a
+// copy of ui/look/zoom_bar.cpp, since a baseline uses none of our drawing code.
 class SquareThumbStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
@@ -234,7 +236,7 @@ void BareWindow::drawBeneath(const view::Projection& projection, view::ScreenPoi
     }
     const std::optional<int> lit = motion_ ? std::optional<int>(playEntry_) : inspected_;
     const view::ElementsDrawn drawn{
-        view::orbitRadius(scene_.InVec),
+        view::orbitRadius(scene_.OperationFamily->cartesian(scene_.InVec)),
         lit ? view::elementOfEntry(elements_, *group_, *lit) : view::stereogram::ElementRef{},
         highlight(), elementsShown_};
     view::drawElements(elements_, drawn, axes_, projection, centre, surface);
@@ -326,6 +328,7 @@ void BareWindow::connectControls() {
         connect(roll[i], &QPushButton::clicked, this, [this, i] {
             view::turnView(scene_, static_cast<std::int16_t>(i));
             view::turnAxes(axes_, scene_.DegToRad, static_cast<std::int16_t>(i));
+            shownNear_.reset();
             picture->update();
         });
     }
@@ -342,13 +345,18 @@ void BareWindow::restartFromInput() {
         scene_.InVec[k] = input[k]->text().toDouble();
     }
     model::computeOrbit(scene_);
-    axes_ = view::axesFor(scene_.InVec);
+    axes_ = view::axesFor(scene_.InVec, *scene_.OperationFamily);
     facts_ = view::orbitUnder(scene_, *group_);
     redraw();
 }
 
 void BareWindow::chooseGroup(int index) {
     group_ = &model::pointGroups()[static_cast<std::size_t>(index)];
+    // A group of the other family takes its own table and axes, the turns undone, as ours does.
+    if (group_->family != scene_.OperationFamily) {
+        model::changeFamily(scene_, *group_->family);
+        axes_ = view::axesFor(scene_.InVec, *scene_.OperationFamily);
+    }
     members_ = view::groupMembers(scene_, group_->members);
     facts_ = view::orbitUnder(scene_, *group_);
     elements_ = view::pictureElements(*group_, view::stereogram::stereogramElements(*group_));
@@ -356,22 +364,27 @@ void BareWindow::chooseGroup(int index) {
 }
 
 // The twelve texts and the label colour of the point nearest the pointer, and Qt's tool tip
-// with what the point is beside its circle.
+// with what the point is beside its circle; nothing again while the same point stays nearest
+// and its tip, which Qt hides on its own as the window loses the focus, is still up.
 void BareWindow::showPointNear(QPointF at) {
     const double dpi = picture->logicalDpiX();
     const float x = static_cast<float>(at.x() * kTwipsPerInch / dpi);
     const float y = static_cast<float>(at.y() * kTwipsPerInch / dpi);
     const float side = static_cast<float>(kPictureSideTwips);
     const std::optional<std::int16_t> near = view::pointWithinReach(scene_, side, x, y, members_);
+    if (shownNear_.has_value() && *shownNear_ == near &&
+        (!near || (QToolTip::isVisible() && QToolTip::text() == shownTip_))) {
+        return;
+    }
+    shownNear_ = near;
     const view::Inspection shown = view::inspectEntry(scene_, near.value_or(0));
     if (near) {
         const double reach = view::kCircleRadius * dpi / kTwipsPerInch;
         const QPointF corner(scene_.ScreenX[*near] * dpi / kTwipsPerInch + reach,
                              scene_.ScreenY[*near] * dpi / kTwipsPerInch + reach);
-        QToolTip::showText(
-            picture->mapToGlobal(corner.toPoint()),
-            QString::fromStdString(view::pointReadout(scene_, facts_, *near, poles->isChecked())),
-            picture);
+        shownTip_ =
+            QString::fromStdString(view::pointReadout(scene_, facts_, *near, poles->isChecked()));
+        QToolTip::showText(picture->mapToGlobal(corner.toPoint()), shownTip_, picture);
     } else {
         QToolTip::hideText();
     }
@@ -396,6 +409,7 @@ void BareWindow::showPointNear(QPointF at) {
 // Across about the vertical axis, then down about the horizontal one, with no tip meanwhile.
 void BareWindow::turnByDrag(QPointF way) {
     QToolTip::hideText();
+    shownNear_.reset();
     for (const view::ViewTurn& turn :
          {view::ViewTurn{view::TurnAxis::Vertical, way.x() * kDragDegreesPerPixel},
           view::ViewTurn{view::TurnAxis::Horizontal, way.y() * kDragDegreesPerPixel}}) {
@@ -406,11 +420,9 @@ void BareWindow::turnByDrag(QPointF way) {
 }
 
 void BareWindow::redraw() {
-    auto checked = [](const QCheckBox* box) {
-        return box->isChecked() ? view::kChecked : view::kUnchecked;
-    };
-    picture->setSwitches(
-        {static_cast<std::int16_t>(zoom->value()), checked(poles), checked(lines), members_});
+    shownNear_.reset();
+    picture->setSwitches({static_cast<std::int16_t>(zoom->value()), poles->isChecked(),
+                          lines->isChecked(), members_});
 }
 
 }  // namespace bench

@@ -96,6 +96,10 @@ private:
     std::optional<view::OperationMotion> motion_;
     int playEntry_ = 0;
     double playShare_ = 0;
+    // The point the boxes and the tip show, with none near the pointer as a state of its own;
+    // unknown after anything that moves the points or changes what is shown of them.
+    std::optional<std::optional<std::int16_t>> shownNear_;
+    QString shownTip_;
 };
 
 }  // namespace bench

@@ -12,8 +12,9 @@ int main(int argc, char** argv) {
     ui::Form1 form;
     // The surface is painted empty once before the timer draws the first picture; that
     // timer clears the flag and draws before any later paint.
-    bench::FirstPaintSignal signal(
-        form.Pic1.widget(), [&form] { return form.sceneState().InitPending == model::kFlagClear; });
+    bench::FirstPaintSignal signal(form.Pic1().widget(), [&form] {
+        return form.sceneState().InitPending == model::kFlagClear;
+    });
     form.open();
     return QApplication::exec();
 }

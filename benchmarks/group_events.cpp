@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QtTest>
+#include <map>
 
 #include "benchmarks/event_in_a_setting.h"
 #include "benchmarks/window_under_test.h"
@@ -20,8 +21,9 @@ public:
     const char* id() const override { return "group_change"; }
 
     QString warmUp(const WindowUnderTest& window) override {
-        start_ = window.chooser->currentIndex();
-        if (start_ + 1 >= window.chooser->count()) {
+        const int start = window.chooser->currentIndex();
+        starts_[window.name] = start;
+        if (start + 1 >= window.chooser->count()) {
             return window.name + " chooser has no group below the chosen one";
         }
         window.chooser->setFocus();
@@ -42,7 +44,9 @@ public:
     }
 
     QString check(const WindowUnderTest& window, int k) const override {
-        const int expected = k % 2 == 0 ? start_ + 1 : start_;
+        // Each window's list, ours with its headers, starts where the window's chooser stood.
+        const int start = starts_.at(window.name);
+        const int expected = k % 2 == 0 ? start + 1 : start;
         if (window.chooser->currentIndex() != expected) {
             return QString("%1 chooser is at %2 instead of %3")
                 .arg(window.name)
@@ -56,7 +60,7 @@ public:
     }
 
 private:
-    int start_ = 0;
+    std::map<QString, int> starts_;
 };
 
 class UnderGroup : public EventInASetting {

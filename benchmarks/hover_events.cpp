@@ -22,6 +22,8 @@ namespace {
 constexpr int kWarmUpMoves = 3;
 // Where the pointer rests to and fro in the hover that stays on one point.
 const QPoint kOnePixelAside(1, 0);
+// A place of the picture far from every point, which the pointer crosses between two points.
+const QPoint kEmptyPlace(2, 2);
 
 // A place the pointer moves to, in logical pixels of the picture, and what the window must
 // show once it is there.
@@ -31,14 +33,18 @@ struct PointerStop {
     QString tip;
 };
 
-// What the window shows for the pointer at `at`, found as the window itself finds it.
-view::Inspection inspectionAt(const WindowUnderTest& window, QPoint at) {
+// The point the pointer at `at` picks, found as the window itself finds it.
+std::optional<std::int16_t> pointNear(const WindowUnderTest& window, QPoint at) {
     const double dpi = window.picture->logicalDpiX();
-    const std::optional<std::int16_t> near =
-        view::pointWithinReach(window.scene(), static_cast<float>(kPictureSideTwips),
-                               static_cast<float>(at.x() * kTwipsPerInch / dpi),
-                               static_cast<float>(at.y() * kTwipsPerInch / dpi), window.members());
-    return view::inspectEntry(window.scene(), near.value_or(0));
+    return view::pointWithinReach(window.scene(), static_cast<float>(kPictureSideTwips),
+                                  static_cast<float>(at.x() * kTwipsPerInch / dpi),
+                                  static_cast<float>(at.y() * kTwipsPerInch / dpi),
+                                  window.members());
+}
+
+// What the window shows for the pointer at `at`.
+view::Inspection inspectionAt(const WindowUnderTest& window, QPoint at) {
+    return view::inspectEntry(window.scene(), pointNear(window, at).value_or(0));
 }
 
 // Every drawn point, in index order, that the pointer picks on the pixel where it is drawn.
@@ -100,7 +106,8 @@ QString showing(const WindowUnderTest& window, const PointerStop& stop) {
 
 class HoverToAnotherPoint : public UserEvent {
 public:
-    explicit HoverToAnotherPoint(const char* id) : id_(id) {}
+    HoverToAnotherPoint(const char* id, bool acrossEmptySpace)
+        : id_(id), acrossEmptySpace_(acrossEmptySpace) {}
 
     const char* id() const override { return id_; }
 
@@ -108,6 +115,9 @@ public:
         tour_ = tourOfPoints(window);
         if (tour_.size() < 2) {
             return "fewer than two points to move between";
+        }
+        if (acrossEmptySpace_ && pointNear(window, kEmptyPlace)) {
+            return "a point lies near the empty place";
         }
         for (int k = -kWarmUpMoves; k < 0; ++k) {
             perform(window, k);
@@ -142,7 +152,14 @@ public:
         return changed;
     }
 
+    // Across empty space, the window shows that it has no point there before the next one: the
+    // tip goes and comes back.
     void perform(const WindowUnderTest& window, int k) override {
+        if (acrossEmptySpace_) {
+            QTest::mouseMove(window.picture, kEmptyPlace);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
         QTest::mouseMove(window.picture, stop(k).at);
     }
 
@@ -158,6 +175,7 @@ private:
     }
 
     const char* id_;
+    bool acrossEmptySpace_;
     std::vector<PointerStop> tour_;
 };
 
@@ -202,7 +220,11 @@ private:
 }  // namespace
 
 std::unique_ptr<UserEvent> hoverToAnotherPoint(const char* id) {
-    return std::make_unique<HoverToAnotherPoint>(id);
+    return std::make_unique<HoverToAnotherPoint>(id, false);
+}
+
+std::unique_ptr<UserEvent> hoverAcrossEmptySpace(const char* id) {
+    return std::make_unique<HoverToAnotherPoint>(id, true);
 }
 
 std::unique_ptr<UserEvent> hoverStayingOnOnePoint() {

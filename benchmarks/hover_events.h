@@ -14,6 +14,10 @@ namespace bench {
 // named `id`.
 std::unique_ptr<UserEvent> hoverToAnotherPoint(const char* id = "hover_another");
 
+// The same, the pointer crossing a place far from every point on its way to the next one, as a
+// hand moving between two points does.
+std::unique_ptr<UserEvent> hoverAcrossEmptySpace(const char* id);
+
 // The pointer moves by one pixel to and fro beside one point, which stays the nearest: nothing
 // the window shows changes.
 std::unique_ptr<UserEvent> hoverStayingOnOnePoint();

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -26,7 +27,8 @@ constexpr int kLateQuietMs = 25;
 
 struct Block {
     std::vector<double> microseconds;
-    long paints = 0;  // widgets painted in the measured time, all events together
+    long paints = 0;              // widgets painted in the measured time, all events together
+    std::vector<double> metered;  // each meter's growth over the block, per event
     QString problem;
 };
 
@@ -43,8 +45,26 @@ double mean(const std::vector<double>& values) {
     return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
+// Each meter's reading once the window system has done all it was asked, none if one failed.
+std::optional<std::vector<double>> readMeters(const std::vector<BlockMeter>& meters) {
+    if (meters.empty()) {
+        return std::vector<double>{};
+    }
+    QGuiApplication::sync();
+    std::vector<double> readings;
+    for (const BlockMeter& meter : meters) {
+        const std::optional<double> reading = meter.read();
+        if (!reading) {
+            return std::nullopt;
+        }
+        readings.push_back(*reading);
+    }
+    return readings;
+}
+
 // The events of one block, each timed from the input until its repaint is done.
-Block measureEvents(UserEvent& event, const WindowUnderTest& window, PaintWatch& watch, int count) {
+Block measureEvents(UserEvent& event, const WindowUnderTest& window, PaintWatch& watch, int count,
+                    const std::vector<BlockMeter>& meters) {
     Block block;
     block.problem = bringToFront(window);
     if (block.problem.isEmpty()) {
@@ -57,6 +77,7 @@ Block measureEvents(UserEvent& event, const WindowUnderTest& window, PaintWatch&
     if (!block.problem.isEmpty()) {
         return block;
     }
+    const std::optional<std::vector<double>> metersBefore = readMeters(meters);
     watch.forgetUnmeasured();
     const long paintedBefore = watch.measuredPaints();
     for (int k = 0; k < count; ++k) {
@@ -80,6 +101,14 @@ Block measureEvents(UserEvent& event, const WindowUnderTest& window, PaintWatch&
     }
     block.paints = watch.measuredPaints() - paintedBefore;
     runIdle(kLateQuietMs);
+    const std::optional<std::vector<double>> metersAfter = readMeters(meters);
+    if (!metersBefore || !metersAfter) {
+        block.problem = "a meter could not be read";
+        return block;
+    }
+    for (std::size_t i = 0; i < meters.size(); ++i) {
+        block.metered.push_back(((*metersAfter)[i] - (*metersBefore)[i]) / count);
+    }
     if (watch.unmeasuredPaints() > 0) {
         block.problem = QString("%1 window painted %2 widgets after the measured time")
                             .arg(window.name)
@@ -90,20 +119,22 @@ Block measureEvents(UserEvent& event, const WindowUnderTest& window, PaintWatch&
     return block;
 }
 
-Block measureBlock(UserEvent& event, const WindowUnderTest& window, PaintWatch& watch, int count) {
-    Block block = measureEvents(event, window, watch, count);
+Block measureBlock(UserEvent& event, const WindowUnderTest& window, PaintWatch& watch, int count,
+                   const std::vector<BlockMeter>& meters) {
+    Block block = measureEvents(event, window, watch, count, meters);
     event.finish(window);
     return block;
 }
 
 void measureRound(benchmark::State& state, UserEvent& event, const WindowUnderTest& ours,
-                  const WindowUnderTest& bare, PaintWatch& watch, int count) {
+                  const WindowUnderTest& bare, PaintWatch& watch, int count,
+                  const std::vector<BlockMeter>& meters) {
     for (auto _ : state) {
         QString problem = sameScene(ours, bare);
         const Block oursBlock =
-            problem.isEmpty() ? measureBlock(event, ours, watch, count) : Block{};
+            problem.isEmpty() ? measureBlock(event, ours, watch, count, meters) : Block{};
         const Block bareBlock =
-            problem.isEmpty() ? measureBlock(event, bare, watch, count) : Block{};
+            problem.isEmpty() ? measureBlock(event, bare, watch, count, meters) : Block{};
         for (const QString& found : {oursBlock.problem, bareBlock.problem}) {
             if (problem.isEmpty()) {
                 problem = found;
@@ -119,6 +150,10 @@ void measureRound(benchmark::State& state, UserEvent& event, const WindowUnderTe
         state.counters["bare_mean_us"] = mean(bareBlock.microseconds);
         state.counters["ours_paints"] = static_cast<double>(oursBlock.paints) / count;
         state.counters["bare_paints"] = static_cast<double>(bareBlock.paints) / count;
+        for (std::size_t i = 0; i < meters.size(); ++i) {
+            state.counters["ours_" + meters[i].name] = oursBlock.metered[i];
+            state.counters["bare_" + meters[i].name] = bareBlock.metered[i];
+        }
     }
 }
 
@@ -126,17 +161,17 @@ void measureRound(benchmark::State& state, UserEvent& event, const WindowUnderTe
 
 void registerPairedRounds(const WindowUnderTest& ours, const WindowUnderTest& bare,
                           PaintWatch& watch, const std::vector<std::unique_ptr<UserEvent>>& events,
-                          const RoundPlan& plan) {
+                          const RoundPlan& plan, const std::vector<BlockMeter>& meters) {
     // Named by the ratio the picture really has, so that runs at other scales stay apart.
     const std::string ratio =
         "/dpr" + QString::number(ours.picture->devicePixelRatioF()).toStdString();
     for (const std::unique_ptr<UserEvent>& event : events) {
         UserEvent* measured = event.get();
-        benchmark::RegisterBenchmark((event->id() + ratio).c_str(),
-                                     [measured, &ours, &bare, &watch, plan](benchmark::State& s) {
-                                         measureRound(s, *measured, ours, bare, watch,
-                                                      plan.eventsPerBlock);
-                                     })
+        benchmark::RegisterBenchmark(
+            (event->id() + ratio).c_str(),
+            [measured, &ours, &bare, &watch, plan, meters](benchmark::State& s) {
+                measureRound(s, *measured, ours, bare, watch, plan.eventsPerBlock, meters);
+            })
             ->Iterations(1)
             ->Repetitions(plan.rounds)
             ->Unit(benchmark::kMillisecond);

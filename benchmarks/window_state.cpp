@@ -37,6 +37,24 @@ bool samePlaces(const std::array<double, model::kMostEntries>& a,
     });
 }
 
+// How many device pixels differ between two widgets as they are painted now.
+long differingPixels(QWidget* ours, QWidget* bare) {
+    const QImage a = ours->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage b = bare->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size()) {
+        return static_cast<long>(std::max(a.width(), b.width())) * std::max(a.height(), b.height());
+    }
+    long differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            differing += rowA[x] != rowB[x] ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
 }  // namespace
 
 QString bringToFront(const WindowUnderTest& window) {
@@ -76,21 +94,12 @@ QString sameScene(const WindowUnderTest& ours, const WindowUnderTest& bare) {
     return {};
 }
 
-long differingPixels(QWidget* ours, QWidget* bare) {
-    const QImage a = ours->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage b = bare->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (a.size() != b.size()) {
-        return static_cast<long>(std::max(a.width(), b.width())) * std::max(a.height(), b.height());
+QString differentLook(QWidget* ours, QWidget* bare, const QString& what) {
+    const long differing = differingPixels(ours, bare);
+    if (differing == 0) {
+        return {};
     }
-    long differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            differing += rowA[x] != rowB[x] ? 1 : 0;
-        }
-    }
-    return differing;
+    return QString("the bare %1 differs from ours in %2 pixels").arg(what).arg(differing);
 }
 
 }  // namespace bench

@@ -24,7 +24,8 @@ QString frontState(const WindowUnderTest& window, const QWidget* focus);
 // same points in the same places, with the same zoom and centre lines.
 QString sameScene(const WindowUnderTest& ours, const WindowUnderTest& bare);
 
-// How many device pixels differ between two widgets as they are painted now.
-long differingPixels(QWidget* ours, QWidget* bare);
+// What differs between two widgets as they are painted now, or empty: "the bare `what` differs
+// from ours in 12 pixels", counted in device pixels.
+QString differentLook(QWidget* ours, QWidget* bare, const QString& what);
 
 }  // namespace bench

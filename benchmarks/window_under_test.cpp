@@ -51,11 +51,11 @@ Kind* control(QWidget* widget, const char* name, QString& problem) {
 WindowUnderTest oursUnderTest(ui::Form1& form, QString& problem) {
     WindowUnderTest ours;
     ours.name = "ours";
-    ours.window = form.window.widget();
-    ours.picture = form.Pic1.widget();
-    ours.rollLeft = form.RollBTN[0].widget();
-    ours.zoom = control<QScrollBar>(form.ZoomHSB.widget(), "zoom bar", problem);
-    ours.lines = control<QCheckBox>(form.LinePermitCHK.widget(), "line check box", problem);
+    ours.window = form.window().widget();
+    ours.picture = form.Pic1().widget();
+    ours.rollLeft = form.RollBTN()[0].widget();
+    ours.zoom = control<QScrollBar>(form.ZoomHSB().widget(), "zoom bar", problem);
+    ours.lines = control<QCheckBox>(form.LinePermitCHK().widget(), "line check box", problem);
     for (int k = 0; k < model::kMatrixElements; ++k) {
         ours.shownTexts[k] =
             widgetInCell<QLineEdit>(ours.window, k % kMatrixColumns, k / kMatrixColumns, problem);
@@ -67,7 +67,7 @@ WindowUnderTest oursUnderTest(ui::Form1& form, QString& problem) {
             widgetInCell<QLabel>(ours.window, kLabelColumn, kFirstInputRow + i, problem);
         ours.input[i] = widgetInCell<QLineEdit>(ours.window, 0, kFirstInputRow + i, problem);
     }
-    ours.fix = form.XYZreflexBTN.widget();
+    ours.fix = form.XYZreflexBTN().widget();
     if (const ui::StereogramWindow* stereogram = form.stereogramWindow()) {
         ours.stereogram = &stereogram->view();
         ours.highlightedEntry = [stereogram]() -> std::optional<int> {
@@ -83,18 +83,18 @@ WindowUnderTest oursUnderTest(ui::Form1& form, QString& problem) {
     ours.group = [&form]() -> const model::PointGroup& { return form.pointGroup(); };
     ours.members = [&form] { return form.drawnEntries(); };
     // The chooser makes its list when first used; here, before anything is measured.
-    static_cast<void>(form.PointGroupCMB.count());
-    ours.chooser = form.PointGroupCMB.widget();
-    ours.showElements = [&form](bool shown) { form.elements.ShowElementsMNU.setChecked(shown); };
+    static_cast<void>(form.PointGroupCMB().count());
+    ours.chooser = form.PointGroupCMB().widget();
+    ours.showElements = [&form](bool shown) { form.ShowElementsMNU().setChecked(shown); };
     ours.relights = [&form](int from, int to) {
-        return form.elements.shown() && form.elements.elementOf(form.pointGroup(), from) !=
-                                            form.elements.elementOf(form.pointGroup(), to);
+        return form.elementDisplay().relights(form.pointGroup(), static_cast<std::int16_t>(from),
+                                              static_cast<std::int16_t>(to));
     };
-    ours.startPlay = [&form](int entry) { form.play.play(entry); };
-    ours.playAnimation = [&form] { return &form.play.animation(); };
-    ours.playing = [&form] { return form.play.playing(); };
+    ours.startPlay = [&form](int entry) { form.operationPlay().play(entry); };
+    ours.playAnimation = [&form] { return &form.operationPlay().animation(); };
+    ours.playing = [&form] { return form.operationPlay().playing(); };
     ours.stopPlay = [&form] {
-        if (form.play.stop()) {
+        if (form.operationPlay().stop()) {
             form.Graphics();
         }
     };

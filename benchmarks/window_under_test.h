@@ -14,10 +14,10 @@
 
 class QCheckBox;
 class QComboBox;
-class QVariantAnimation;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
+class QVariantAnimation;
 class QWidget;
 
 namespace ui {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -13,7 +14,7 @@
 // Opens the window as the program's entry does and waits until it shows its first picture.
 inline bool openAndWaitForFirstPicture(ui::Form1& form) {
     form.open();
-    return QTest::qWaitForWindowExposed(form.window.widget()) &&
+    return QTest::qWaitForWindowExposed(form.window().widget()) &&
            QTest::qWaitFor([&form] { return form.sceneState().InitPending == 0; });
 }
 
@@ -25,10 +26,22 @@ inline void typeInto(ui::TextBox& box, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
+// Picks the point group of that name from the chooser's list; false if the list has none.
+inline bool chooseGroup(ui::Form1& form, const QString& name) {
+    QComboBox* box = form.PointGroupCMB().widget();
+    static_cast<void>(form.PointGroupCMB().count());  // its list is made when first used
+    const int index = box->findText(name);
+    if (index < 0) {
+        return false;
+    }
+    box->setCurrentIndex(index);
+    return true;
+}
+
 // Keyboard shortcuts reach a window only while it is active.
 inline bool activate(ui::Form1& form) {
-    form.window.widget()->activateWindow();
-    return QTest::qWaitForWindowActive(form.window.widget());
+    form.window().widget()->activateWindow();
+    return QTest::qWaitForWindowActive(form.window().widget());
 }
 
 // Where a point of the last picture lies on the surface, in its pixels.
@@ -41,16 +54,16 @@ inline QPoint pixelOf(const ui::Form1& form, int entry) {
 // The texts an inspection shows: the nine of the matrix row by row, then the three of the image.
 inline QStringList inspectionBoxes(const ui::Form1& form) {
     QStringList texts;
-    for (std::size_t j = 0; j < form.EM.size(); ++j) {
-        texts << QString::fromStdString(form.EM[j].text());
+    for (std::size_t j = 0; j < form.EM().size(); ++j) {
+        texts << QString::fromStdString(form.EM()[j].text());
     }
-    for (std::size_t j = 0; j < form.DushXYZ.size(); ++j) {
-        texts << QString::fromStdString(form.DushXYZ[j].text());
+    for (std::size_t j = 0; j < form.DushXYZ().size(); ++j) {
+        texts << QString::fromStdString(form.DushXYZ()[j].text());
     }
     return texts;
 }
 
 // The colour the picture draws what is inspected or played in, the desktop's highlight.
 inline model::ColourValue pictureHighlight(const ui::Form1& form) {
-    return ui::toColourValue(form.Pic1.widget()->palette().color(QPalette::Highlight));
+    return ui::toColourValue(form.Pic1().widget()->palette().color(QPalette::Highlight));
 }

@@ -11,6 +11,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
+#include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "scene_fixture.h"
@@ -43,10 +45,10 @@ inline QString shownText(const QAction* action) {
 }
 
 // The items of the picture's menu, with the submenu's title, and of the stereogram's menu.
-inline QStringList menuItems(const ui::Form1& form) {
+inline QStringList menuItems(ui::Form1& form) {
     QStringList items;
     const QList<QAction*> actions =
-        form.PictureMNU.actions() + form.stereogramWindow()->menu.actions();
+        form.PictureMNU().actions() + form.stereogramWindow()->menu().actions();
     for (const QAction* action : actions) {
         if (!action->isSeparator()) {
             items << shownText(action);
@@ -96,8 +98,8 @@ inline std::optional<QString> colourOfSigns(const model::SceneState& scene,
 // menus show them, and the captions' Alt keys as the buttons show them, underlined.
 inline void checkHelp(ui::Form1& form, const QString& source, const QStringList& headings,
                       const QString& title) {
-    form.ShowStereogramMNU.setChecked(true);
-    form.HelpMNU.trigger();
+    form.ShowStereogramMNU().setChecked(true);
+    form.HelpMNU().trigger();
     const ui::HelpWindow* help = form.helpWindow();
     QVERIFY(help != nullptr);
     QCOMPARE(help->windowTitle(), title);
@@ -121,18 +123,49 @@ inline void checkHelp(ui::Form1& form, const QString& source, const QStringList&
     QVERIFY(!fix.charFormat().fontUnderline());
 }
 
-// Each colour the help's legend names is the one the program gives that sign pattern; `poles`
-// are the legend's words for the poles' row.
+// The colour the hexagonal table gives the operations that turn a1 by these degrees and keep c
+// or turn it over, worked out from their matrices.
+inline std::optional<QString> colourOfTurn(int degrees, bool cKept) {
+    const model::SceneState scene = sceneWithOrbit({2, 5, 1}, model::hexagonalAxes());
+    std::optional<QString> colour;
+    for (int entry = 0; entry < model::firstPoleEntry(scene); ++entry) {
+        const model::Matrix& w = scene.OpMatrix[entry];
+        // The image of a1 = (1, 0) along a1 and a2 = (-1/2, sqrt(3)/2).
+        const double x = w[0] - w[3] / 2;
+        const double y = w[3] * std::sqrt(3.0) / 2;
+        const int turn = static_cast<int>(std::lround(std::atan2(y, x) * 180 / std::numbers::pi));
+        if ((turn + 360) % 360 != degrees || (w[8] > 0) != cKept) {
+            continue;
+        }
+        const model::Rgb& rgb = scene.PointColor[entry];
+        const QString name =
+            QColor(static_cast<int>(rgb[0]), static_cast<int>(rgb[1]), static_cast<int>(rgb[2]))
+                .name();
+        if (colour && *colour != name) {
+            return QString("two colours");
+        }
+        colour = name;
+    }
+    return colour;
+}
+
+// Each colour the help's legends name is the one the program gives that sign pattern, or in
+// hexagonal axes that turn of a1 and c kept or turned over; `poles` are the legend's words for
+// the poles' row, `kept` its word for c kept.
 inline void checkColourLegend(const model::SceneState& scene, const QString& markdown,
-                              const QString& poles) {
+                              const QString& poles, const QString& kept) {
     const QRegularExpression row(R"(^\| [^,|]+, (#[0-9a-f]{6}) \| (.+) \|$)",
                                  QRegularExpression::MultilineOption);
+    const QRegularExpression turnRow(R"(^(\d+)° \| (.+)$)");
     int rows = 0;
     for (const QRegularExpressionMatch& match : row.globalMatch(markdown)) {
         const QString colour = match.captured(1);
         const QString signs = match.captured(2);
         ++rows;
-        if (signs == poles) {
+        if (const QRegularExpressionMatch turn = turnRow.match(signs); turn.hasMatch()) {
+            QCOMPARE(colourOfTurn(turn.captured(1).toInt(), turn.captured(2) == kept),
+                     std::optional<QString>(colour));
+        } else if (signs == poles) {
             for (int pole = kCubicFirstPole; pole < model::kMostEntries; ++pole) {
                 const model::Rgb& rgb = scene.PointColor[pole];
                 QCOMPARE(QColor(static_cast<int>(rgb[0]), static_cast<int>(rgb[1]),
@@ -144,7 +177,7 @@ inline void checkColourLegend(const model::SceneState& scene, const QString& mar
             QCOMPARE(colourOfSigns(scene, signs), std::optional<QString>(colour));
         }
     }
-    QCOMPARE(rows, 9);
+    QCOMPARE(rows, 9 + 12);
 }
 
 }  // namespace help_check

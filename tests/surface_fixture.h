@@ -9,8 +9,7 @@
 // A bare drawing surface, black, of the picture's size unless told, in a window of its own.
 struct Surface {
     explicit Surface(double width = 7000, double height = 7000) {
-        box.setWidth(width);
-        box.setHeight(height);
+        box.setBounds(0, 0, width, height);
         box.setBackColour(0);
     }
     ui::Window window;

@@ -46,7 +46,7 @@ private slots:
         form_ = std::make_unique<ui::Form1>();
         QVERIFY(openAndWaitForFirstPicture(*form_));
         QAccessibleInterface* window =
-            QAccessible::queryAccessibleInterface(form_->window.widget());
+            QAccessible::queryAccessibleInterface(form_->window().widget());
         QVERIFY(window != nullptr);
         collect(window, found_, unnamed_);
     }
@@ -56,7 +56,7 @@ private slots:
     // A screen reader announces the window by its caption.
     void windowIsNamedByItsCaption() {
         QAccessibleInterface* window =
-            QAccessible::queryAccessibleInterface(form_->window.widget());
+            QAccessible::queryAccessibleInterface(form_->window().widget());
         QCOMPARE(window->text(QAccessible::Name), QString(TESSIVANE_CAPTION));
     }
 

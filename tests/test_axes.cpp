@@ -52,10 +52,10 @@ private slots:
         form_ = std::make_unique<ui::Form1>();
         QVERIFY(openAndWaitForFirstPicture(*form_));
         for (int k = 0; k < kOnTheXAxis.size(); ++k) {
-            typeInto(form_->inXYZ[k], kOnTheXAxis[k]);
+            typeInto(form_->inXYZ()[k], kOnTheXAxis[k]);
         }
-        QTest::mouseClick(form_->XYZreflexBTN.widget(), Qt::LeftButton);
-        form_->ShowAxesMNU.trigger();
+        QTest::mouseClick(form_->XYZreflexBTN().widget(), Qt::LeftButton);
+        form_->ShowAxesMNU().trigger();
     }
 
     void cleanup() { form_.reset(); }
@@ -76,14 +76,14 @@ private slots:
         QFETCH(QString, turns);
         QFETCH(bool, fixAfter);
         for (const QChar letter : turns) {
-            QTest::mouseClick(form_->RollBTN[QString("LRUD").indexOf(letter)].widget(),
+            QTest::mouseClick(form_->RollBTN()[QString("LRUD").indexOf(letter)].widget(),
                               Qt::LeftButton);
         }
         if (fixAfter) {
-            QTest::mouseClick(form_->XYZreflexBTN.widget(), Qt::LeftButton);
+            QTest::mouseClick(form_->XYZreflexBTN().widget(), Qt::LeftButton);
         }
         const model::SceneState& state = form_->sceneState();
-        const std::vector<DrawCall>& calls = form_->Pic1.drawnSinceClear();
+        const std::vector<DrawCall>& calls = form_->Pic1().drawnSinceClear();
         // Then a circle and a centre line for each point.
         QCOMPARE(calls.size(), kFirstLetter + model::kDimensions + 2 * kCubicFirstPole);
         for (int k = 0; k < model::kDimensions; ++k) {
@@ -104,14 +104,14 @@ private slots:
 
     // The letters reach the pixels of the picture and, as text, its SVG.
     void lettersArePaintedAndWrittenAsText() {
-        const std::vector<DrawCall>& calls = form_->Pic1.drawnSinceClear();
+        const std::vector<DrawCall>& calls = form_->Pic1().drawnSinceClear();
         std::vector<DrawCall> withoutLetters;
         std::copy_if(calls.begin(), calls.end(), std::back_inserter(withoutLetters),
                      [](const DrawCall& call) { return call.kind != DrawCall::Kind::Text; });
-        const QImage picture = form_->Pic1.picture();
+        const QImage picture = form_->Pic1().picture();
         const double ratio = picture.devicePixelRatio();
-        const QImage unlettered = ui::pictureImage(withoutLetters, form_->Pic1.backColour(),
-                                                   form_->Pic1.widget()->size(), ratio);
+        const QImage unlettered = ui::pictureImage(withoutLetters, form_->Pic1().backColour(),
+                                                   form_->Pic1().widget()->size(), ratio);
         const DrawCall& letter = calls[kFirstLetter];
         const int side = static_cast<int>(ui::twipsToPixels(view::kAxisLabelHeight) * ratio);
         const QRect around(QPoint(static_cast<int>(ui::twipsToPixels(letter.x1) * ratio),
@@ -123,7 +123,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath("axes.svg");
-        const auto error = ui::writePicture(form_->Pic1, path.toStdString());
+        const auto error = ui::writePicture(form_->Pic1(), path.toStdString());
         QVERIFY2(!error, error->c_str());
         QFile svg(path);
         QVERIFY(svg.open(QIODevice::ReadOnly));

@@ -32,10 +32,10 @@ private slots:
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
         for (int k = 0; k < 3; ++k) {
-            typeInto(form.inXYZ[k], QStringList{"40", "40", "0"}[k]);
+            typeInto(form.inXYZ()[k], QStringList{"40", "40", "0"}[k]);
         }
-        QTest::mouseClick(form.XYZreflexBTN.widget(), Qt::LeftButton);
-        QWidget* picture = form.Pic1.widget();
+        QTest::mouseClick(form.XYZreflexBTN().widget(), Qt::LeftButton);
+        QWidget* picture = form.Pic1().widget();
         picture->setFocus();
         QTest::keyClick(picture, Qt::Key_PageDown);
         QTest::keyClick(picture, Qt::Key_PageUp);
@@ -44,10 +44,10 @@ private slots:
             QTest::keyClick(picture, Qt::Key_Left);
         }
         QVERIFY(!form.pointTip().text().contains("behind the eye"));
-        QCOMPARE(circles(form.Pic1.drawnSinceClear()), 48);
+        QCOMPARE(circles(form.Pic1().drawnSinceClear()), 48);
         QTest::keyClick(picture, Qt::Key_Left);
         QVERIFY(form.pointTipShown());
-        QCOMPARE(circles(form.Pic1.drawnSinceClear()), 44);
+        QCOMPARE(circles(form.Pic1().drawnSinceClear()), 44);
         QCOMPARE(lastLine(form.pointTip().text()), QString("1 point behind the eye, not drawn"));
     }
 };

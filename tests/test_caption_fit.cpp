@@ -141,7 +141,7 @@ private slots:
     void windowCaptionsShowWhole() {
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
-        for (const ui::CheckBox* box : {&form.XYZpolepointpermitCHK, &form.LinePermitCHK}) {
+        for (const ui::CheckBox* box : {&form.XYZpolepointpermitCHK(), &form.LinePermitCHK()}) {
             auto* widget = static_cast<QCheckBox*>(box->widget());
             const double scale = box->captionFit().scale();
             QCOMPARE(scale, ui::captionScale(widget->font(), widget->text(),
@@ -152,8 +152,8 @@ private slots:
                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, widget->text());
             QVERIFY2(fault.isEmpty(), qPrintable(widget->objectName() + ": " + fault));
         }
-        for (std::size_t i = 0; i < form.inXYZdushLBL.size(); ++i) {
-            const ui::Label& label = form.inXYZdushLBL[i];
+        for (std::size_t i = 0; i < form.inXYZdushLBL().size(); ++i) {
+            const ui::Label& label = form.inXYZdushLBL()[i];
             auto* widget = static_cast<QLabel*>(label.widget());
             QCOMPARE(widget->font().pointSizeF(), 16.0);
             const QRect room = widget->contentsRect();
@@ -179,7 +179,7 @@ private slots:
         QFETCH(double, points);
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
-        ui::Label& label = form.inXYZdushLBL[0];
+        ui::Label& label = form.inXYZdushLBL()[0];
         const double before = label.captionFit().scale();
         label.setText(caption.toStdString());
         label.setFontSize(points);

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <vector>
 
+#include "contrast.h"
 #include "form_fixture.h"
 #include "scroll_bar_part.h"
 #include "ui/look/caption_fit.h"
@@ -22,26 +23,11 @@ namespace {
 
 // WCAG's bar for text against its background.
 constexpr double kReadableContrast = 4.5;
-// WCAG's bar for the parts of a control that must be seen.
-constexpr double kVisibleContrast = 3;
+using fixture::contrast;
+using fixture::kVisibleContrast;
+
 // The width of the focus mark along a control's edge, in pixels at the tests' scale of 1.
 constexpr int kFocusMarkPixels = 2;
-
-double channel(int value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& colour) {
-    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
-           0.0722 * channel(colour.blue());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // A dark colour scheme as a desktop sets it for every application.
 QPalette darkPalette() {
@@ -76,38 +62,39 @@ std::vector<Shown> captionsAndTexts(const ui::Form1& form) {
         shown.push_back({widget->objectName(), palette.color(widget->foregroundRole()),
                          palette.color(widget->backgroundRole())});
     };
-    for (std::size_t i = 0; i < form.EM.size(); ++i) {
-        own(form.EM[i].widget());
+    for (std::size_t i = 0; i < form.EM().size(); ++i) {
+        own(form.EM()[i].widget());
     }
-    for (std::size_t i = 0; i < form.inXYZ.size(); ++i) {
-        own(form.inXYZ[i].widget());
-        own(form.inXYZdushLBL[i].widget());
-        own(form.DushXYZ[i].widget());
+    for (std::size_t i = 0; i < form.inXYZ().size(); ++i) {
+        own(form.inXYZ()[i].widget());
+        own(form.inXYZdushLBL()[i].widget());
+        own(form.DushXYZ()[i].widget());
     }
-    for (const ui::PushButton* button : {&form.RollBTN[0], &form.RollBTN[1], &form.RollBTN[2],
-                                         &form.RollBTN[3], &form.XYZreflexBTN, &form.ExitBTN}) {
+    for (const ui::PushButton* button :
+         {&form.RollBTN()[0], &form.RollBTN()[1], &form.RollBTN()[2], &form.RollBTN()[3],
+          &form.XYZreflexBTN(), &form.ExitBTN()}) {
         own(button->widget());
     }
     // A check box's caption stands on the window itself.
-    for (const ui::CheckBox* box : {&form.LinePermitCHK, &form.XYZpolepointpermitCHK}) {
+    for (const ui::CheckBox* box : {&form.LinePermitCHK(), &form.XYZpolepointpermitCHK()}) {
         shown.push_back({box->widget()->objectName(),
                          box->widget()->palette().color(QPalette::WindowText),
-                         form.window.widget()->palette().color(QPalette::Window)});
+                         form.window().widget()->palette().color(QPalette::Window)});
     }
     return shown;
 }
 
 const std::vector<const ui::CaptionFit*> captionFits(const ui::Form1& form) {
     std::vector<const ui::CaptionFit*> fits;
-    for (std::size_t i = 0; i < form.RollBTN.size(); ++i) {
-        fits.push_back(&form.RollBTN[i].captionFit());
+    for (std::size_t i = 0; i < form.RollBTN().size(); ++i) {
+        fits.push_back(&form.RollBTN()[i].captionFit());
     }
-    fits.push_back(&form.XYZreflexBTN.captionFit());
-    fits.push_back(&form.ExitBTN.captionFit());
-    fits.push_back(&form.LinePermitCHK.captionFit());
-    fits.push_back(&form.XYZpolepointpermitCHK.captionFit());
-    for (std::size_t i = 0; i < form.inXYZdushLBL.size(); ++i) {
-        fits.push_back(&form.inXYZdushLBL[i].captionFit());
+    fits.push_back(&form.XYZreflexBTN().captionFit());
+    fits.push_back(&form.ExitBTN().captionFit());
+    fits.push_back(&form.LinePermitCHK().captionFit());
+    fits.push_back(&form.XYZpolepointpermitCHK().captionFit());
+    for (std::size_t i = 0; i < form.inXYZdushLBL().size(); ++i) {
+        fits.push_back(&form.inXYZdushLBL()[i].captionFit());
     }
     return fits;
 }
@@ -138,16 +125,16 @@ private slots:
                      qPrintable(QString("%1: contrast %2").arg(shown.name).arg(ratio)));
         }
         // The check boxes' squares and the zoom bar's thumb stand out from what is around them.
-        const QColor window = form.window.widget()->palette().color(QPalette::Window);
-        for (const ui::CheckBox* box : {&form.LinePermitCHK, &form.XYZpolepointpermitCHK}) {
+        const QColor window = form.window().widget()->palette().color(QPalette::Window);
+        for (const ui::CheckBox* box : {&form.LinePermitCHK(), &form.XYZpolepointpermitCHK()}) {
             const QPalette& palette = box->widget()->palette();
             QVERIFY(contrast(palette.color(QPalette::Base), window) >= kVisibleContrast);
             QVERIFY(contrast(palette.color(QPalette::Text), palette.color(QPalette::Base)) >=
                     kVisibleContrast);
         }
-        QWidget* bar = form.ZoomHSB.widget();
+        QWidget* bar = form.ZoomHSB().widget();
         const QImage drawn = bar->grab().toImage();
-        const QRect thumb = scrollBarPart(form.ZoomHSB.widget(), QStyle::SC_ScrollBarSlider);
+        const QRect thumb = scrollBarPart(form.ZoomHSB().widget(), QStyle::SC_ScrollBarSlider);
         const QColor onThumb = drawn.pixelColor(thumb.center());
         const QColor onTrack = drawn.pixelColor(thumb.center().x(), thumb.bottom() + 20);
         QVERIFY2(onThumb != onTrack, "the thumb is drawn like the track");
@@ -202,7 +189,7 @@ private slots:
         {
             ui::Form1 form;
             QVERIFY(openAndWaitForFirstPicture(form));
-            QScrollBar* bar = form.ZoomHSB.widget();
+            QScrollBar* bar = form.ZoomHSB().widget();
             const QRect thumb = scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
             QVERIFY2(thumb.height() >= bar->width(),
                      qPrintable(QString("thumb %1 px in a bar %2 px wide")
@@ -227,9 +214,9 @@ private slots:
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
         QVERIFY(activate(form));
-        QWidget* widget = control == "Pic1" ? static_cast<QWidget*>(form.Pic1.widget())
-                                            : static_cast<QWidget*>(form.ZoomHSB.widget());
-        form.RollBTN[0].widget()->setFocus();
+        QWidget* widget = control == "Pic1" ? static_cast<QWidget*>(form.Pic1().widget())
+                                            : static_cast<QWidget*>(form.ZoomHSB().widget());
+        form.RollBTN()[0].widget()->setFocus();
         const QImage without = widget->grab().toImage();
         widget->setFocus();
         QTRY_VERIFY(widget->hasFocus());
@@ -263,7 +250,7 @@ private slots:
         QFETCH(int, state);
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
-        QWidget* window = form.window.widget();
+        QWidget* window = form.window().widget();
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         const QSize size = window->size();
         window->setWindowState(Qt::WindowStates(state));

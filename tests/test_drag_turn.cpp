@@ -56,7 +56,7 @@ QList<QPoint> steps(QPoint direction, int count) {
 
 void press(ui::Form1& form, const QString& buttons) {
     for (const QChar letter : buttons) {
-        QTest::mouseClick(form.RollBTN[QString("LRUD").indexOf(letter)].widget(), Qt::LeftButton);
+        QTest::mouseClick(form.RollBTN()[QString("LRUD").indexOf(letter)].widget(), Qt::LeftButton);
     }
 }
 
@@ -102,7 +102,7 @@ private slots:
         form_ = std::make_unique<ui::Form1>();
         QVERIFY(openAndWaitForFirstPicture(*form_));
         // The axes turn with the points; drawn, the comparisons of the pictures take them in.
-        form_->ShowAxesMNU.setChecked(true);
+        form_->ShowAxesMNU().setChecked(true);
     }
 
     void cleanup() { form_.reset(); }
@@ -132,29 +132,29 @@ private slots:
         QFETCH(QList<QPoint>, stops);
         QFETCH(bool, touch);
         QFETCH(QString, presses);
-        const std::vector<ui::DrawCall> unturned = form_->Pic1.drawnSinceClear();
-        drag(form_->Pic1.widget(), stops, touch);
+        const std::vector<ui::DrawCall> unturned = form_->Pic1().drawnSinceClear();
+        drag(form_->Pic1().widget(), stops, touch);
         const model::SceneState dragged = form_->sceneState();
-        const std::vector<ui::DrawCall> draggedPicture = form_->Pic1.drawnSinceClear();
+        const std::vector<ui::DrawCall> draggedPicture = form_->Pic1().drawnSinceClear();
         QVERIFY(draggedPicture != unturned);
-        QTest::mouseClick(form_->XYZreflexBTN.widget(), Qt::LeftButton);
+        QTest::mouseClick(form_->XYZreflexBTN().widget(), Qt::LeftButton);
         press(*form_, presses);
         const QString points = differenceIn(dragged, form_->sceneState());
         QVERIFY2(points.isEmpty(), qPrintable(points));
-        const QString picture = differenceIn(draggedPicture, form_->Pic1.drawnSinceClear());
+        const QString picture = differenceIn(draggedPicture, form_->Pic1().drawnSinceClear());
         QVERIFY2(picture.isEmpty(), qPrintable(picture));
     }
 
     // A drag turns on from where the buttons left the view, the buttons turn on from the drag,
     // and Fix brings back the very first picture.
     void dragAddsToTheButtonsAndFixUndoesBoth() {
-        const std::vector<ui::DrawCall> first = form_->Pic1.drawnSinceClear();
+        const std::vector<ui::DrawCall> first = form_->Pic1().drawnSinceClear();
         press(*form_, "RR");
-        drag(form_->Pic1.widget(), steps({0, 1}, 2), false);
+        drag(form_->Pic1().widget(), steps({0, 1}, 2), false);
         press(*form_, "L");
         const model::SceneState mixed = form_->sceneState();
-        QTest::mouseClick(form_->XYZreflexBTN.widget(), Qt::LeftButton);
-        QVERIFY(form_->Pic1.drawnSinceClear() == first);
+        QTest::mouseClick(form_->XYZreflexBTN().widget(), Qt::LeftButton);
+        QVERIFY(form_->Pic1().drawnSinceClear() == first);
         press(*form_, "RRDDL");
         const QString points = differenceIn(mixed, form_->sceneState());
         QVERIFY2(points.isEmpty(), qPrintable(points));
@@ -177,25 +177,25 @@ private slots:
         QFETCH(QList<QPoint>, stops);
         QFETCH(int, redraws);
         QFETCH(bool, turned);
-        QWidget* picture = form_->Pic1.widget();
-        const std::vector<ui::DrawCall> before = form_->Pic1.drawnSinceClear();
+        QWidget* picture = form_->Pic1().widget();
+        const std::vector<ui::DrawCall> before = form_->Pic1().drawnSinceClear();
         const QPoint from = picture->rect().center();
         QTest::mouseMove(picture, from);
-        const auto clears = form_->Pic1.clearCount();
+        const auto clears = form_->Pic1().clearCount();
         QTest::mousePress(picture, Qt::LeftButton, {}, from);
         for (const QPoint& stop : stops) {
             QTest::mouseMove(picture, from + stop);
         }
         QTest::mouseRelease(picture, Qt::LeftButton, {}, from + stops.value(stops.size() - 1));
-        QCOMPARE(form_->Pic1.clearCount(), clears + static_cast<std::uint64_t>(redraws));
-        QCOMPARE(form_->Pic1.drawnSinceClear() != before, turned);
+        QCOMPARE(form_->Pic1().clearCount(), clears + static_cast<std::uint64_t>(redraws));
+        QCOMPARE(form_->Pic1().drawnSinceClear() != before, turned);
     }
 
     // While a drag turns the view, the boxes keep what they showed and no tip is shown, however
     // the points pass under the pointer; the hand closes on the press and opens on the release,
     // and the pointer inspects again from there.
     void nothingIsInspectedWhileDragging() {
-        QWidget* picture = form_->Pic1.widget();
+        QWidget* picture = form_->Pic1().widget();
         QCOMPARE(picture->cursor().shape(), Qt::OpenHandCursor);
         const int pointed = 13;
         const QPoint at = pixelOf(*form_, pointed);
@@ -217,8 +217,8 @@ private slots:
         const int other = 0;
         QTest::mouseMove(picture, pixelOf(*form_, other));
         QVERIFY(form_->pointTipShown());
-        QCOMPARE(form_->EM[0].text(), std::string("1"));
-        QCOMPARE(form_->DushXYZ[0].text(), std::string("2"));
+        QCOMPARE(form_->EM()[0].text(), std::string("1"));
+        QCOMPARE(form_->DushXYZ()[0].text(), std::string("2"));
     }
 
 private:

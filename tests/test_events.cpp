@@ -37,8 +37,7 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons b
 QImage freshRendering(const std::vector<DrawCall>& calls) {
     ui::Window window;
     ui::PictureBox box(window, "fresh");
-    box.setWidth(7000);
-    box.setHeight(7000);
+    box.setBounds(0, 0, 7000, 7000);
     for (const DrawCall& call : calls) {
         if (call.kind == DrawCall::Kind::Circle) {
             box.circle(call.x1, call.y1, call.x2, call.colour);
@@ -76,11 +75,11 @@ private slots:
     void startUpShowsTheFirstOrbit() {
         QCOMPARE(form_->sceneState().InitPending, std::int16_t{0});
         // The start-up timer is off for good: the idle window ticks no more.
-        QSignalSpy ticks(&form_->TimerForPic1Init, &QTimer::timeout);
+        QSignalSpy ticks(&form_->TimerForPic1Init(), &QTimer::timeout);
         QTest::qWait(20);
         QCOMPARE(ticks.count(), 0);
         QCOMPARE(form_->sceneState().InVec, (model::Vec3{2, 5, 1}));
-        const std::vector<DrawCall>& calls = form_->Pic1.drawnSinceClear();
+        const std::vector<DrawCall>& calls = form_->Pic1().drawnSinceClear();
         QCOMPARE(calls.size(), std::size_t{2 * 48});
         const std::array<model::ColourValue, 8> blockColours{
             model::colourValue(255, 0, 0),     model::colourValue(0, 255, 0),
@@ -106,9 +105,9 @@ private slots:
     // The screen shows exactly the first picture's calls, and point 0's is the design's red
     // circle of 100 twips at its place.
     void firstPictureIsExactlyItsOwnDrawing() {
-        const QImage shown = form_->Pic1.picture();
-        QCOMPARE(shown, freshRendering(form_->Pic1.drawnSinceClear()));
-        const DrawCall& first = form_->Pic1.drawnSinceClear().front();
+        const QImage shown = form_->Pic1().picture();
+        QCOMPARE(shown, freshRendering(form_->Pic1().drawnSinceClear()));
+        const DrawCall& first = form_->Pic1().drawnSinceClear().front();
         QCOMPARE(first.kind, DrawCall::Kind::Circle);
         QCOMPARE(first.x2, 100.0F);
         QCOMPARE(first.colour, model::colourValue(255, 0, 0));
@@ -117,27 +116,27 @@ private slots:
     }
 
     void lateTickDoesNothing() {
-        const auto clears = form_->Pic1.clearCount();
-        typeInto(form_->inXYZ[0], "9");
+        const auto clears = form_->Pic1().clearCount();
+        typeInto(form_->inXYZ()[0], "9");
         form_->TimerForPic1Init_timer();
-        QCOMPARE(form_->Pic1.clearCount(), clears);
+        QCOMPARE(form_->Pic1().clearCount(), clears);
         QCOMPARE(form_->sceneState().InVec, (model::Vec3{2, 5, 1}));
     }
 
     void typingChangesNothingUntilFix() {
-        const auto clears = form_->Pic1.clearCount();
-        typeInto(form_->inXYZ[0], "-3");
-        typeInto(form_->inXYZ[2], "0.5x");
+        const auto clears = form_->Pic1().clearCount();
+        typeInto(form_->inXYZ()[0], "-3");
+        typeInto(form_->inXYZ()[2], "0.5x");
         QCOMPARE(form_->sceneState().InVec, (model::Vec3{2, 5, 1}));
-        QCOMPARE(form_->Pic1.clearCount(), clears);
+        QCOMPARE(form_->Pic1().clearCount(), clears);
 
-        QTest::mouseClick(form_->XYZreflexBTN.widget(), Qt::LeftButton);
+        QTest::mouseClick(form_->XYZreflexBTN().widget(), Qt::LeftButton);
         QCOMPARE(form_->sceneState().InVec, (model::Vec3{-3, 5, 0.5}));
         QCOMPARE(form_->sceneState().OrbitPoint[0], (model::Vec3{-3, 5, 0.5}));
-        QCOMPARE(form_->Pic1.clearCount(), clears + 1);
-        QCOMPARE(form_->Pic1.drawnSinceClear().size(), std::size_t{96});
+        QCOMPARE(form_->Pic1().clearCount(), clears + 1);
+        QCOMPARE(form_->Pic1().drawnSinceClear().size(), std::size_t{96});
         // The box keeps what was typed.
-        QCOMPARE(form_->inXYZ[2].text(), std::string("0.5x"));
+        QCOMPARE(form_->inXYZ()[2].text(), std::string("0.5x"));
     }
 
     void checkBoxesRedrawOnceWithTheirNewState_data() {
@@ -150,12 +149,12 @@ private slots:
     void checkBoxesRedrawOnceWithTheirNewState() {
         QFETCH(bool, poles);
         QFETCH(std::size_t, calls);
-        ui::CheckBox& box = poles ? form_->XYZpolepointpermitCHK : form_->LinePermitCHK;
-        const auto clears = form_->Pic1.clearCount();
+        ui::CheckBox& box = poles ? form_->XYZpolepointpermitCHK() : form_->LinePermitCHK();
+        const auto clears = form_->Pic1().clearCount();
         auto* widget = qobject_cast<QAbstractButton*>(box.widget());
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
-        QCOMPARE(form_->Pic1.clearCount(), clears + 1);
-        QCOMPARE(form_->Pic1.drawnSinceClear().size(), calls);
+        QCOMPARE(form_->Pic1().clearCount(), clears + 1);
+        QCOMPARE(form_->Pic1().drawnSinceClear().size(), calls);
     }
 
     void zoomBarRedrawsOncePerAction_data() {
@@ -169,8 +168,8 @@ private slots:
     void zoomBarRedrawsOncePerAction() {
         QFETCH(QString, action);
         QFETCH(int, newValue);
-        auto* bar = qobject_cast<QScrollBar*>(form_->ZoomHSB.widget());
-        const auto clears = form_->Pic1.clearCount();
+        auto* bar = qobject_cast<QScrollBar*>(form_->ZoomHSB().widget());
+        const auto clears = form_->Pic1().clearCount();
         if (action == "arrow") {
             const QPoint at = scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center();
             QTest::mouseClick(bar, Qt::LeftButton, {}, at);
@@ -182,7 +181,7 @@ private slots:
             QTest::keyClick(bar, Qt::Key_Down);
         }
         QCOMPARE(bar->value(), newValue);
-        QCOMPARE(form_->Pic1.clearCount(), clears + 1);
+        QCOMPARE(form_->Pic1().clearCount(), clears + 1);
         // One step of the bar scales the picture by 2^(1/100) about the centre.
         const double step = std::pow(2.0, 1.0 / 100);
         QVERIFY(std::abs(form_->sceneState().ScreenX[0] - (3500 + 795.473 * step)) < kTableTwips);
@@ -191,27 +190,27 @@ private slots:
 
     // The picture follows a dragged thumb when it is let go, not while it moves.
     void zoomBarRedrawsOnReleaseOfADrag() {
-        auto* bar = qobject_cast<QScrollBar*>(form_->ZoomHSB.widget());
-        const auto clears = form_->Pic1.clearCount();
+        auto* bar = qobject_cast<QScrollBar*>(form_->ZoomHSB().widget());
+        const auto clears = form_->Pic1().clearCount();
         const QPoint grab = scrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
         sendMouse(bar, QEvent::MouseButtonPress, grab, Qt::LeftButton);
         for (int step = 1; step <= 5; ++step) {
             sendMouse(bar, QEvent::MouseMove, grab + QPoint(0, 10 * step), Qt::LeftButton);
         }
-        QCOMPARE(form_->Pic1.clearCount(), clears);
-        QCOMPARE(form_->ZoomHSB.value(), std::int16_t{-400});
+        QCOMPARE(form_->Pic1().clearCount(), clears);
+        QCOMPARE(form_->ZoomHSB().value(), std::int16_t{-400});
         sendMouse(bar, QEvent::MouseButtonRelease, grab + QPoint(0, 50), Qt::NoButton);
-        QCOMPARE(form_->Pic1.clearCount(), clears + 1);
-        QVERIFY(form_->ZoomHSB.value() > -400);
+        QCOMPARE(form_->Pic1().clearCount(), clears + 1);
+        QVERIFY(form_->ZoomHSB().value() > -400);
     }
 
     // A click on the surface draws the same picture again.
     void clickOnTheSurfaceRedraws() {
-        const auto clears = form_->Pic1.clearCount();
-        const std::vector<DrawCall> before = form_->Pic1.drawnSinceClear();
-        QTest::mouseClick(form_->Pic1.widget(), Qt::LeftButton, {}, QPoint(10, 10));
-        QCOMPARE(form_->Pic1.clearCount(), clears + 1);
-        QVERIFY(form_->Pic1.drawnSinceClear() == before);
+        const auto clears = form_->Pic1().clearCount();
+        const std::vector<DrawCall> before = form_->Pic1().drawnSinceClear();
+        QTest::mouseClick(form_->Pic1().widget(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(form_->Pic1().clearCount(), clears + 1);
+        QVERIFY(form_->Pic1().drawnSinceClear() == before);
     }
 
     void focusedButtonClicksOnKey_data() {
@@ -223,9 +222,9 @@ private slots:
     void focusedButtonClicksOnKey() {
         QFETCH(int, key);
         QVERIFY(activate(*form_));
-        QWidget* fix = form_->XYZreflexBTN.widget();
+        QWidget* fix = form_->XYZreflexBTN().widget();
         fix->setFocus();
-        typeInto(form_->inXYZ[1], "4");
+        typeInto(form_->inXYZ()[1], "4");
         fix->setFocus();
         QSignalSpy clicked(qobject_cast<QAbstractButton*>(fix), &QAbstractButton::clicked);
         QTest::keyClick(fix, static_cast<Qt::Key>(key));
@@ -236,9 +235,9 @@ private slots:
     // Return on the keyboard's number pad, Enter, presses "Fix" in an input box as Return does.
     void enterInAnInputBoxPressesFix() {
         QVERIFY(activate(*form_));
-        form_->inXYZ[2].widget()->setFocus();
-        typeInto(form_->inXYZ[2], "3");
-        QTest::keyClick(form_->inXYZ[2].widget(), Qt::Key_Enter, Qt::KeypadModifier);
+        form_->inXYZ()[2].widget()->setFocus();
+        typeInto(form_->inXYZ()[2], "3");
+        QTest::keyClick(form_->inXYZ()[2].widget(), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(form_->sceneState().InVec, (model::Vec3{2, 5, 3}));
     }
 
@@ -267,7 +266,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(bool, listOpen);
         QVERIFY(activate(*form_));
-        auto* chooser = qobject_cast<QComboBox*>(form_->PointGroupCMB.widget());
+        auto* chooser = qobject_cast<QComboBox*>(form_->PointGroupCMB().widget());
         chooser->setFocus();
         chooser->setCurrentIndex(chooser->findText(start));
         QTest::keyClick(chooser, static_cast<Qt::Key>(key),
@@ -291,7 +290,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, chosen);
         QVERIFY(activate(*form_));
-        auto* chooser = qobject_cast<QComboBox*>(form_->PointGroupCMB.widget());
+        auto* chooser = qobject_cast<QComboBox*>(form_->PointGroupCMB().widget());
         chooser->setFocus();
         QTest::keyClicks(chooser, typed);
         QCOMPARE(QString::fromStdString(form_->pointGroup().name), chosen);
@@ -301,9 +300,9 @@ private slots:
     void ctrlCCopiesTheFocusedPicture() {
         QVERIFY(activate(*form_));
         QGuiApplication::clipboard()->clear();
-        form_->Pic1.widget()->setFocus();
-        QTest::keyClick(form_->Pic1.widget(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->image(), form_->Pic1.picture());
+        form_->Pic1().widget()->setFocus();
+        QTest::keyClick(form_->Pic1().widget(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->image(), form_->Pic1().picture());
     }
 
     void everyShortcutPressTurnsOnce_data() {
@@ -318,7 +317,7 @@ private slots:
         constexpr int kPresses = 10;
         QVERIFY(activate(*form_));
         for (int press = 0; press < kPresses; ++press) {
-            QTest::keyClick(form_->window.widget(), Qt::Key_R, Qt::AltModifier);
+            QTest::keyClick(form_->window().widget(), Qt::Key_R, Qt::AltModifier);
             QTest::qWait(gapMs);
         }
         QCOMPARE(form_->sceneState().OrbitPoint, turnedRight(kPresses));
@@ -328,7 +327,7 @@ private slots:
     void heldShortcutTurnsPerRepeat() {
         constexpr int kRepeats = 4;
         QVERIFY(activate(*form_));
-        QWidget* window = form_->window.widget();
+        QWidget* window = form_->window().widget();
         QTest::simulateEvent(window, true, Qt::Key_R, Qt::AltModifier, "r", false);
         for (int repeat = 0; repeat < kRepeats; ++repeat) {
             QTest::simulateEvent(window, true, Qt::Key_R, Qt::AltModifier, "r", true);
@@ -340,12 +339,12 @@ private slots:
     // A check box set by the program redraws as a click does, once and with its new value;
     // setting the value it already has changes nothing.
     void checkBoxSetByTheProgramRedraws() {
-        const auto clears = form_->Pic1.clearCount();
-        form_->XYZpolepointpermitCHK.setValue(ui::CheckBox::kChecked);
-        QCOMPARE(form_->Pic1.clearCount(), clears + 1);
-        QCOMPARE(form_->Pic1.drawnSinceClear().size(), std::size_t{108});
-        form_->XYZpolepointpermitCHK.setValue(ui::CheckBox::kChecked);
-        QCOMPARE(form_->Pic1.clearCount(), clears + 1);
+        const auto clears = form_->Pic1().clearCount();
+        form_->XYZpolepointpermitCHK().setValue(ui::CheckBox::kChecked);
+        QCOMPARE(form_->Pic1().clearCount(), clears + 1);
+        QCOMPARE(form_->Pic1().drawnSinceClear().size(), std::size_t{108});
+        form_->XYZpolepointpermitCHK().setValue(ui::CheckBox::kChecked);
+        QCOMPARE(form_->Pic1().clearCount(), clears + 1);
     }
 
     void onlyALeftClickInsideRedraws_data() {
@@ -362,12 +361,12 @@ private slots:
         QFETCH(int, button);
         QFETCH(QPoint, release);
         QFETCH(bool, redraws);
-        QWidget* surface = form_->Pic1.widget();
-        const auto clears = form_->Pic1.clearCount();
+        QWidget* surface = form_->Pic1().widget();
+        const auto clears = form_->Pic1().clearCount();
         const auto pressed = static_cast<Qt::MouseButton>(button);
         QTest::mousePress(surface, pressed, {}, QPoint(10, 10));
         QTest::mouseRelease(surface, pressed, {}, release);
-        QCOMPARE(form_->Pic1.clearCount(), clears + (redraws ? 1 : 0));
+        QCOMPARE(form_->Pic1().clearCount(), clears + (redraws ? 1 : 0));
     }
 
     void exitEndsTheProgram_data() {
@@ -382,13 +381,13 @@ private slots:
         if (how == "mnemonic") {
             QVERIFY(activate(*form_));
         }
-        QTimer::singleShot(0, form_->window.widget(), [this, how] {
+        QTimer::singleShot(0, form_->window().widget(), [this, how] {
             if (how == "button") {
-                QTest::mouseClick(form_->ExitBTN.widget(), Qt::LeftButton);
+                QTest::mouseClick(form_->ExitBTN().widget(), Qt::LeftButton);
             } else if (how == "mnemonic") {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
             } else {
-                form_->window.widget()->close();
+                form_->window().widget()->close();
             }
         });
         // Only a guard against hanging: a loop that does not end fails with code 1.
@@ -397,7 +396,7 @@ private slots:
         QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
         guard.start(10000);
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(!form_->window.widget()->isVisible());
+        QVERIFY(!form_->window().widget()->isVisible());
     }
 
 private:

@@ -37,10 +37,10 @@ private slots:
         QCOMPARE(form_->helpWindow(), nullptr);
         const auto ask = [this, &how] {
             if (how == "F1") {
-                form_->inXYZ[1].widget()->setFocus();
-                QTest::keyClick(form_->inXYZ[1].widget(), Qt::Key_F1);
+                form_->inXYZ()[1].widget()->setFocus();
+                QTest::keyClick(form_->inXYZ()[1].widget(), Qt::Key_F1);
             } else {
-                form_->HelpMNU.trigger();
+                form_->HelpMNU().trigger();
             }
         };
         ask();
@@ -62,7 +62,8 @@ private slots:
 
     // Each colour the legend names is the one the program gives that sign pattern.
     void colourLegendIsTheProgramsOwn() {
-        help_check::checkColourLegend(loadedScene(), ui::helpMarkdown(), "the six pole points");
+        help_check::checkColourLegend(loadedScene(), ui::helpMarkdown(), "the six pole points",
+                                      "kept");
     }
 
     // About names the program, its version, what it does and its licence.
@@ -76,7 +77,7 @@ private slots:
                 box->close();
             }
         });
-        form_->AboutMNU.trigger();
+        form_->AboutMNU().trigger();
         QCOMPARE(title, QString("About Tessivane"));
         QVERIFY2(text.contains(QString("Tessivane %1").arg(TESSIVANE_VERSION)), qPrintable(text));
         QVERIFY2(text.contains("GPL-3.0-or-later"), qPrintable(text));

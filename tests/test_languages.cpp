@@ -18,6 +18,7 @@
 #include "scene_fixture.h"
 #include "ui/help/help_text.h"
 #include "ui/language/user_language.h"
+#include "ui/stereogram/stereogram_window.h"
 #include "ui/window/form1.h"
 
 namespace {
@@ -170,7 +171,11 @@ private slots:
         QCOMPARE(words(42), QString("Inversion am Ursprung"));
         QVERIFY(words(7).startsWith("Drehinversion"));
         ui::Form1 form;
-        QCOMPARE(form.SavePictureMNU.text(), QString("Bild &speichern unter…"));
+        QCOMPARE(form.SavePictureMNU().text(), QString("Bild &speichern unter…"));
+        QCOMPARE(form.ShowStereogramMNU().text(), QString("S&tereogramm zeigen"));
+        // A class of Qt's meta-objects looks its texts up under its name with the namespace.
+        const ui::StereogramWindow stereogram(nullptr);
+        QCOMPARE(stereogram.windowTitle(), QString("Stereogramm"));
     }
 
     // The stereogram's window has its title and its menu in German, as the main window has.
@@ -178,11 +183,11 @@ private slots:
         speakGerman();
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
-        form.ShowStereogramMNU.setChecked(true);
-        const ui::StereogramWindow& stereogram = *form.stereogramWindow();
+        form.ShowStereogramMNU().setChecked(true);
+        ui::StereogramWindow& stereogram = *form.stereogramWindow();
         QCOMPARE(stereogram.windowTitle(), QString("Stereogramm: m-3m"));
         QStringList items;
-        for (const QAction* action : stereogram.menu.actions()) {
+        for (const QAction* action : stereogram.menu().actions()) {
             items << action->text();
         }
         QCOMPARE(items,
@@ -197,7 +202,8 @@ private slots:
         QVERIFY(openAndWaitForFirstPicture(form));
         help_check::checkHelp(form, TESSIVANE_GERMAN_HELP, {"Farben", "Bedienelemente", "Tasten"},
                               "Hilfe zu Tessivane");
-        help_check::checkColourLegend(loadedScene(), ui::helpMarkdown(), "die sechs Polpunkte");
+        help_check::checkColourLegend(loadedScene(), ui::helpMarkdown(), "die sechs Polpunkte",
+                                      "bleibt");
     }
 
     // No text of the catalogue reaches a German user in English: not in either window, their
@@ -209,11 +215,11 @@ private slots:
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
         QVERIFY(activate(form));
-        form.ShowStereogramMNU.setChecked(true);
-        form.HelpMNU.trigger();
-        form.PointGroupCMB.count();  // the list, filled when first used
-        form.Pic1.widget()->setFocus();
-        QTest::keyClick(form.Pic1.widget(), Qt::Key_PageDown);
+        form.ShowStereogramMNU().setChecked(true);
+        form.HelpMNU().trigger();
+        form.PointGroupCMB().count();  // the list, filled when first used
+        form.Pic1().widget()->setFocus();
+        QTest::keyClick(form.Pic1().widget(), Qt::Key_PageDown);
         QVERIFY(form.pointTipShown());
         QStringList shown;
         for (const QWidget* window : QApplication::topLevelWidgets()) {

@@ -21,19 +21,19 @@ std::map<QString, const ui::Control*> controlsByName(const ui::Form1& form) {
     std::map<QString, const ui::Control*> all;
     auto add = [&all](const ui::Control& c) { all[c.widget()->objectName()] = &c; };
     for (std::size_t i = 0; i < 9; ++i) {
-        add(form.EM[i]);
+        add(form.EM()[i]);
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        add(form.inXYZ[i]);
-        add(form.inXYZdushLBL[i]);
-        add(form.DushXYZ[i]);
+        add(form.inXYZ()[i]);
+        add(form.inXYZdushLBL()[i]);
+        add(form.DushXYZ()[i]);
     }
     for (std::size_t i = 0; i < 4; ++i) {
-        add(form.RollBTN[i]);
+        add(form.RollBTN()[i]);
     }
     for (const ui::Control* c : std::initializer_list<const ui::Control*>{
-             &form.XYZpolepointpermitCHK, &form.Pic1, &form.LinePermitCHK, &form.ZoomHSB,
-             &form.XYZreflexBTN, &form.ExitBTN, &form.PointGroupCMB}) {
+             &form.XYZpolepointpermitCHK(), &form.Pic1(), &form.LinePermitCHK(), &form.ZoomHSB(),
+             &form.XYZreflexBTN(), &form.ExitBTN(), &form.PointGroupCMB()}) {
         add(*c);
     }
     return all;
@@ -69,7 +69,7 @@ private slots:
     void cleanup() { form_.reset(); }
 
     void window() {
-        QWidget* window = form_->window.widget();
+        QWidget* window = form_->window().widget();
         QCOMPARE(window->windowTitle(), QString(TESSIVANE_CAPTION));
         // The client area is exactly the 12 x 8 cells of content; the size is fixed.
         QCOMPARE(window->size(), ui::pixelRect(0, 0, 12000, 8000).size());
@@ -86,7 +86,7 @@ private slots:
 
     void windowIcon() {
         QFETCH(int, size);
-        const QIcon icon = form_->window.widget()->windowIcon();
+        const QIcon icon = form_->window().widget()->windowIcon();
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));
         QCOMPARE(icon.pixmap(QSize(size, size), 1.0).size(), QSize(size, size));
     }
@@ -161,24 +161,24 @@ private slots:
     void colours() {
         const QColor text(40, 40, 40);
         for (std::size_t k = 0; k < 9; ++k) {
-            QCOMPARE(form_->EM[k].widget()->palette().color(QPalette::Text), text);
+            QCOMPARE(form_->EM()[k].widget()->palette().color(QPalette::Text), text);
         }
         for (std::size_t i = 0; i < 3; ++i) {
-            QCOMPARE(form_->inXYZ[i].widget()->palette().color(QPalette::Text), text);
-            QCOMPARE(form_->DushXYZ[i].widget()->palette().color(QPalette::Text), text);
-            const QWidget* label = form_->inXYZdushLBL[i].widget();
+            QCOMPARE(form_->inXYZ()[i].widget()->palette().color(QPalette::Text), text);
+            QCOMPARE(form_->DushXYZ()[i].widget()->palette().color(QPalette::Text), text);
+            const QWidget* label = form_->inXYZdushLBL()[i].widget();
             QCOMPARE(label->palette().color(QPalette::WindowText), text);
             QCOMPARE(label->palette().color(QPalette::Window), QColor(255, 128, 128));
             QVERIFY(label->autoFillBackground());
-            QCOMPARE(form_->inXYZdushLBL[i].backColour(), model::colourValue(255, 128, 128));
+            QCOMPARE(form_->inXYZdushLBL()[i].backColour(), model::colourValue(255, 128, 128));
         }
-        const QImage picture = form_->Pic1.picture();
+        const QImage picture = form_->Pic1().picture();
         QCOMPARE(picture.pixelColor(0, 0), QColor(0, 0, 0));
     }
 
     // A text wider than its box shows its beginning, not its end.
     void longTextShowsItsBeginning() {
-        ui::TextBox& box = form_->DushXYZ[0];
+        ui::TextBox& box = form_->DushXYZ()[0];
         box.setText("-123.456789012345");
         auto* edit = qobject_cast<QLineEdit*>(box.widget());
         const QImage shown = edit->grab().toImage();
@@ -203,13 +203,13 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, leave);
         QVERIFY(activate(*form_));
-        auto* edit = qobject_cast<QLineEdit*>(form_->inXYZ[0].widget());
+        auto* edit = qobject_cast<QLineEdit*>(form_->inXYZ()[0].widget());
         edit->setFocus();
-        typeInto(form_->inXYZ[0], text);
+        typeInto(form_->inXYZ()[0], text);
         if (leave == "Tab") {
             QTest::keyClick(edit, Qt::Key_Tab);
         } else {
-            QTest::mouseClick(form_->XYZreflexBTN.widget(), Qt::LeftButton);
+            QTest::mouseClick(form_->XYZreflexBTN().widget(), Qt::LeftButton);
         }
         QTRY_VERIFY(!edit->hasFocus());
         const QImage shown = edit->grab().toImage();
@@ -220,9 +220,9 @@ private slots:
     }
 
     void firstValues() {
-        QCOMPARE(form_->LinePermitCHK.value(), std::int16_t{1});
-        QCOMPARE(form_->XYZpolepointpermitCHK.value(), std::int16_t{0});
-        const auto* zoom = qobject_cast<const QScrollBar*>(form_->ZoomHSB.widget());
+        QCOMPARE(form_->LinePermitCHK().value(), std::int16_t{1});
+        QCOMPARE(form_->XYZpolepointpermitCHK().value(), std::int16_t{0});
+        const auto* zoom = qobject_cast<const QScrollBar*>(form_->ZoomHSB().widget());
         QCOMPARE(zoom->orientation(), Qt::Vertical);
         QCOMPARE(zoom->minimum(), -1000);
         QCOMPARE(zoom->maximum(), 100);
@@ -245,8 +245,8 @@ private slots:
 
     // "-1" at 38 points must show whole in a one-cell box.
     void minusOneFitsItsBox() {
-        form_->EM[0].setText("-1");
-        auto* edit = qobject_cast<QLineEdit*>(form_->EM[0].widget());
+        form_->EM()[0].setText("-1");
+        auto* edit = qobject_cast<QLineEdit*>(form_->EM()[0].widget());
         QStyleOptionFrame option;
         option.initFrom(edit);
         option.rect = edit->rect();
@@ -273,7 +273,7 @@ private slots:
             "inXYZ(1)",      "inXYZ(2)",     "DushXYZ(0)", "DushXYZ(1)",    "DushXYZ(2)",
             "ZoomHSB",       "XYZreflexBTN", "ExitBTN",    "LinePermitCHK", "XYZpolepointpermitCHK",
             "PointGroupCMB", "Pic1"};
-        QCOMPARE(QApplication::focusWidget(), form_->Pic1.widget());
+        QCOMPARE(QApplication::focusWidget(), form_->Pic1().widget());
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

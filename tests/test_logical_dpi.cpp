@@ -36,7 +36,7 @@ private slots:
     void windowMeasuresInLogicalInches() {
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
-        QCOMPARE(form.window.widget()->size(), QSize(1000, 667));
+        QCOMPARE(form.window().widget()->size(), QSize(1000, 667));
     }
 
     // Every control sits where its twips put it at this dpi.
@@ -57,7 +57,7 @@ private slots:
         QFETCH(QRect, pixels);
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
-        const auto* widget = form.window.widget()->findChild<const QWidget*>(control);
+        const auto* widget = form.window().widget()->findChild<const QWidget*>(control);
         QVERIFY(widget != nullptr);
         QCOMPARE(widget->geometry(), pixels);
     }

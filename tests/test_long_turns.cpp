@@ -43,7 +43,7 @@ private slots:
         const model::SceneState unturned = state;
         for (int n = 0; n < kPressesPerButton; ++n) {
             for (int index : buttons) {
-                qobject_cast<QAbstractButton*>(form.RollBTN[index].widget())->click();
+                qobject_cast<QAbstractButton*>(form.RollBTN()[index].widget())->click();
             }
             for (int p = 0; p < model::kMostEntries; ++p) {
                 const model::Vec3& point = state.OrbitPoint[p];
@@ -63,7 +63,7 @@ private slots:
             }
         }
         QVERIFY(state.OrbitPoint != unturned.OrbitPoint);
-        qobject_cast<QAbstractButton*>(form.XYZreflexBTN.widget())->click();
+        qobject_cast<QAbstractButton*>(form.XYZreflexBTN().widget())->click();
         QCOMPARE(state.OrbitPoint, unturned.OrbitPoint);
         QCOMPARE(state.ScreenX, unturned.ScreenX);
         QCOMPARE(state.ScreenY, unturned.ScreenY);

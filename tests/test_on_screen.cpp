@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QDir>
 #include <QFileDialog>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include "form_fixture.h"
@@ -59,8 +61,8 @@ int redPixelsOfPointZero(const ui::Form1& form) {
         const QImage screen = waylandScreen();
         return pixelsOfColour(screen, red);
     }
-    QWidget* window = form.window.widget();
-    const QPoint surface = form.Pic1.widget()->mapTo(window, QPoint(0, 0));
+    QWidget* window = form.window().widget();
+    const QPoint surface = form.Pic1().widget()->mapTo(window, QPoint(0, 0));
     const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
     const double ratio = screen.devicePixelRatio();
     const QPoint centre((surface.x() + ui::twipsToPixels(kPointZeroX)) * ratio,
@@ -116,8 +118,8 @@ private slots:
         if (onWayland()) {
             QSKIP("on Wayland the compositor alone makes a window active");
         }
-        QTRY_VERIFY(form_->window.widget()->isActiveWindow());
-        QCOMPARE(QApplication::focusWidget(), form_->Pic1.widget());
+        QTRY_VERIFY(form_->window().widget()->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), form_->Pic1().widget());
     }
 
     // The picture survives the window being hidden and shown again.
@@ -126,21 +128,21 @@ private slots:
             QSKIP("the compositor gives no screenshot");
         }
         QTRY_VERIFY(redPixelsOfPointZero(*form_) >= kRedPixelsOfACircle);
-        form_->window.widget()->hide();
-        form_->window.widget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_->window.widget()));
+        form_->window().widget()->hide();
+        form_->window().widget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_->window().widget()));
         QTRY_VERIFY(redPixelsOfPointZero(*form_) >= kRedPixelsOfACircle);
     }
 
     // Pointing at a point shows its tip beside it, and Page Down then steps to the next entry
     // with its tip; the tip never covers the pointer.
     void hoverAndPageDownShowTheTip() {
-        QWidget* surface = form_->Pic1.widget();
+        QWidget* surface = form_->Pic1().widget();
         movePointer(surface, pixelOf(*form_, 13));
         QVERIFY(form_->pointTipShown());
         QVERIFY(form_->pointTip().text().startsWith("Entry 13: "));
-        const QRect window(form_->window.widget()->mapToGlobal(QPoint(0, 0)),
-                           form_->window.widget()->size());
+        const QRect window(form_->window().widget()->mapToGlobal(QPoint(0, 0)),
+                           form_->window().widget()->size());
         if (onWayland()) {
             QVERIFY(form_->pointTip().insideWindow());
             QVERIFY(window.contains(tipOnScreen(form_->pointTip())));
@@ -154,13 +156,35 @@ private slots:
         }
     }
 
+    // 6/mmm chosen with the keyboard, as a user walks the list: pointing at a point, the grid,
+    // the image boxes and the tip tell of one operation in hexagonal axes.
+    void hexagonalGroupChosenWithTheKeyboard() {
+        QComboBox* chooser = form_->PointGroupCMB().widget();
+        chooser->setFocus();
+        QTest::keyClick(chooser, Qt::Key_End);
+        while (form_->pointGroup().name != "6/mmm" && chooser->currentIndex() > 0) {
+            QTest::keyClick(chooser, Qt::Key_Up);
+        }
+        QCOMPARE(form_->pointGroup().name, std::string("6/mmm"));
+        // Entry 5 is 6+ 0,0,z: x-y,x,z, which takes (2, 5, 1) to (-3, 2, 1).
+        movePointer(form_->Pic1().widget(), pixelOf(*form_, 5));
+        QTRY_VERIFY(form_->pointTipShown());
+        const QString tip = form_->pointTip().text();
+        QVERIFY2(tip.startsWith("Entry 5: 6+ 0,0,z"), qPrintable(tip));
+        QVERIFY2(tip.contains("matrix x-y,x,z · image (-3, 2, 1)"), qPrintable(tip));
+        QVERIFY2(tip.contains("under 6/mmm (D6h, hexagonal axes): 24 distinct points"),
+                 qPrintable(tip));
+        QCOMPARE(inspectionBoxes(*form_),
+                 (QStringList{"1", "-1", "0", "1", "0", "0", "0", "0", "1", "-3", "2", "1"}));
+    }
+
     // A move onto the shown tip reaches the picture beneath: the tip takes no input, so the
     // picture neither loses the pointer to it nor misses a point it covers.
     void tipLetsThePointerThrough() {
         if (onWayland()) {
             QSKIP("a Wayland client cannot move the pointer");
         }
-        QWidget* surface = form_->Pic1.widget();
+        QWidget* surface = form_->Pic1().widget();
         PointerWatch watch(surface);
         const QPoint point = pixelOf(*form_, 13);
         // Shown, hidden far from every point, and shown again.
@@ -176,13 +200,31 @@ private slots:
         QCOMPARE(watch.leaves, 0);
     }
 
+    // The tip shown again after it went is the same window of the display server's: one made
+    // anew at every show costs the server its making, and on X11 takes the pointer's input.
+    void tipKeepsItsWindowWhenShownAgain() {
+        if (onWayland()) {
+            QSKIP("on Wayland the tip is part of the window");
+        }
+        QWidget* surface = form_->Pic1().widget();
+        const QPoint point = pixelOf(*form_, 13);
+        movePointer(surface, point);
+        QVERIFY(form_->pointTipShown());
+        const WId shown = form_->pointTip().windowHandle()->winId();
+        movePointer(surface, kFarFromThePoints);
+        QVERIFY(!form_->pointTipShown());
+        movePointer(surface, point);
+        QVERIFY(form_->pointTipShown());
+        QCOMPARE(form_->pointTip().windowHandle()->winId(), shown);
+    }
+
     // The picture's menu opens and closes; "Save Picture As…" opens its dialog.
     void menuAndSaveDialogOpen() {
-        QWidget* surface = form_->Pic1.widget();
+        QWidget* surface = form_->Pic1().widget();
         form_->Pic1_ContextMenu(surface->rect().center());
-        QTRY_VERIFY(form_->PictureMNU.isVisible());
-        form_->PictureMNU.close();
-        QTRY_VERIFY(!form_->PictureMNU.isVisible());
+        QTRY_VERIFY(form_->PictureMNU().isVisible());
+        form_->PictureMNU().close();
+        QTRY_VERIFY(!form_->PictureMNU().isVisible());
         bool dialogSeen = false;
         // The dialog runs its own loop: this looks at it from there, then closes it.
         QTimer::singleShot(0, [&dialogSeen] {
@@ -194,13 +236,13 @@ private slots:
                 modal->reject();
             }
         });
-        form_->SavePictureMNU.trigger();
+        form_->SavePictureMNU().trigger();
         QVERIFY(dialogSeen);
     }
 
     // The window has one size: asked to maximise, as a decoration's button would, it stays.
     void windowRefusesToMaximise() {
-        QWidget* window = form_->window.widget();
+        QWidget* window = form_->window().widget();
         const QSize size = window->size();
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(window->minimumSize(), window->maximumSize());

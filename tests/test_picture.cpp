@@ -21,7 +21,7 @@ namespace {
 constexpr model::ColourValue kRed = model::colourValue(255, 0, 0);
 constexpr model::ColourValue kWhite = model::colourValue(255, 255, 255);
 constexpr model::ColourValue kLineGrey = model::colourValue(64, 64, 64);
-constexpr view::PictureSwitches kDefaultSwitches{-400, 0, 1};
+constexpr view::PictureSwitches kDefaultSwitches{-400, false, true};
 
 int circles(const std::vector<DrawCall>& calls) {
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const DrawCall& c) {
@@ -91,31 +91,29 @@ private slots:
     }
 
     void switches_data() {
-        QTest::addColumn<int>("poles");
-        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("poles");
+        QTest::addColumn<bool>("lines");
         QTest::addColumn<int>("circleCount");
         QTest::addColumn<int>("lineCount");
-        QTest::newRow("no poles, lines") << 0 << 1 << 48 << 48;
-        QTest::newRow("poles, lines") << 1 << 1 << 54 << 54;
-        QTest::newRow("poles, no lines") << 1 << 0 << 54 << 0;
-        QTest::newRow("no poles, no lines") << 0 << 0 << 48 << 0;
+        QTest::newRow("no poles, lines") << false << true << 48 << 48;
+        QTest::newRow("poles, lines") << true << true << 54 << 54;
+        QTest::newRow("poles, no lines") << true << false << 54 << 0;
+        QTest::newRow("no poles, no lines") << false << false << 48 << 0;
     }
 
     void switches() {
-        QFETCH(int, poles);
-        QFETCH(int, lines);
+        QFETCH(bool, poles);
+        QFETCH(bool, lines);
         QFETCH(int, circleCount);
         QFETCH(int, lineCount);
         model::SceneState state = sceneWithOrbit({2, 5, 1});
         Surface surface;
-        view::drawPicture(
-            state, surface.box,
-            {-400, static_cast<std::int16_t>(poles), static_cast<std::int16_t>(lines)});
+        view::drawPicture(state, surface.box, {-400, poles, lines});
         const std::vector<DrawCall>& calls = surface.box.drawnSinceClear();
         QCOMPARE(circles(calls), circleCount);
         QCOMPARE(static_cast<int>(calls.size()) - circles(calls), lineCount);
-        if (poles == 1) {
-            const int stride = lines == 1 ? 2 : 1;
+        if (poles) {
+            const int stride = lines ? 2 : 1;
             for (int p = 48; p < 54; ++p) {
                 QCOMPARE(calls[stride * p].colour, kWhite);
                 COMPARE_EXACT(calls[stride * p].x1, static_cast<float>(state.ScreenX[p]));
@@ -128,12 +126,12 @@ private slots:
     void zoomExtremes() {
         model::SceneState state = sceneWithOrbit({2, 5, 1});
         Surface surface;
-        view::drawPicture(state, surface.box, {100, 0, 1});
+        view::drawPicture(state, surface.box, {100, false, true});
         QVERIFY(std::abs(state.ScreenX[0] - 28955.135) < 5e-4);
         QVERIFY(std::abs(state.ScreenY[0] - -9227.273) < 5e-4);
         COMPARE_EXACT(surface.box.drawnSinceClear()[0].x1, static_cast<float>(state.ScreenX[0]));
 
-        view::drawPicture(state, surface.box, {-1000, 0, 1});
+        view::drawPicture(state, surface.box, {-1000, false, true});
         for (int i = 0; i < 54; ++i) {
             QVERIFY(std::hypot(state.ScreenX[i] - 3500, state.ScreenY[i] - 3500) < 38);
         }
@@ -191,7 +189,7 @@ private slots:
         model::SceneState state;
         state.DegToRad = model::kDegToRad;
         Surface surface;
-        view::drawPicture(state, surface.box, {0, 0, 1});
+        view::drawPicture(state, surface.box, {0, false, true});
         const std::vector<DrawCall>& calls = surface.box.drawnSinceClear();
         QCOMPARE(calls.size(), std::size_t{96});
         for (const DrawCall& call : calls) {
@@ -260,7 +258,7 @@ private slots:
         Surface surface;
         surface.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(surface.window.widget()));
-        view::drawPicture(state, surface.box, {-400, 0, 0});
+        view::drawPicture(state, surface.box, {-400, false, false});
         const QImage image = surface.box.picture();
         const double ratio = image.devicePixelRatio();
         const double cx = state.ScreenX[0] / 15 * ratio;

@@ -223,24 +223,42 @@ private slots:
     // disc, its axis with both symbols, or the centre; the identity lights none. Drawn alone,
     // as while a play goes on with the elements hidden, only the lit one is drawn.
     void litElement_data() {
+        QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("seitz");
         QTest::addColumn<int>("litLines");
         QTest::addColumn<int>("litDiscs");
         QTest::addColumn<int>("litOpaque");
-        QTest::newRow("4+ lights the 4-fold axis") << "4+_001" << 2 << 0 << 4;
-        QTest::newRow("-4- lights the same axis") << "-4-_001" << 2 << 0 << 4;
-        QTest::newRow("2 along [110] lights its axis") << "2_110" << 2 << 0 << 4;
-        QTest::newRow("m x,y,0 lights its disc") << "m_001" << 0 << 1 << 0;
-        QTest::newRow("-1 lights the centre") << "-1" << 0 << 0 << 1;
-        QTest::newRow("the identity lights nothing") << "1" << 0 << 0 << 0;
+        QTest::newRow("4+ lights the 4-fold axis") << "4/mmm"
+                                                   << "4+_001" << 2 << 0 << 4;
+        QTest::newRow("-4- lights the same axis") << "4/mmm"
+                                                  << "-4-_001" << 2 << 0 << 4;
+        QTest::newRow("2 along [110] lights its axis") << "4/mmm"
+                                                       << "2_110" << 2 << 0 << 4;
+        QTest::newRow("m x,y,0 lights its disc") << "4/mmm"
+                                                 << "m_001" << 0 << 1 << 0;
+        QTest::newRow("-1 lights the centre") << "4/mmm"
+                                              << "-1" << 0 << 0 << 1;
+        QTest::newRow("the identity lights nothing") << "4/mmm"
+                                                     << "1" << 0 << 0 << 0;
+        QTest::newRow("6/mmm: 6+ lights the 6-fold axis") << "6/mmm"
+                                                          << "6+_001" << 2 << 0 << 4;
+        QTest::newRow("6/mmm: -6+ lights the same axis") << "6/mmm"
+                                                         << "-6+_001" << 2 << 0 << 4;
+        QTest::newRow("6/mmm: 2 along [210] lights its axis") << "6/mmm"
+                                                              << "2_210" << 2 << 0 << 4;
+        QTest::newRow("6/mmm: m x,x,z lights its disc") << "6/mmm"
+                                                        << "m_1-10" << 0 << 1 << 0;
+        QTest::newRow("6/mmm: -1 lights the centre") << "6/mmm"
+                                                     << "-1" << 0 << 0 << 1;
     }
 
     void litElement() {
+        QFETCH(QString, group);
         QFETCH(QString, seitz);
         QFETCH(int, litLines);
         QFETCH(int, litDiscs);
         QFETCH(int, litOpaque);
-        const Scene scene = sceneOf("4/mmm", {2, 5, 1});
+        const Scene scene = sceneOf(group, {2, 5, 1});
         const view::stereogram::ElementRef lit = view::elementOfEntry(
             scene.elements, *scene.group, seitzEntry(*scene.group, seitz.toLatin1().constData()));
         for (const bool all : {true, false}) {

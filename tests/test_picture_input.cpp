@@ -74,18 +74,18 @@ private slots:
         QFETCH(bool, pixels);
         QFETCH(QList<int>, deltas);
         QFETCH(QList<int>, values);
-        form_->ZoomHSB.setValue(static_cast<std::int16_t>(start));
-        auto* bar = qobject_cast<QScrollBar*>(form_->ZoomHSB.widget());
+        form_->ZoomHSB().setValue(static_cast<std::int16_t>(start));
+        auto* bar = qobject_cast<QScrollBar*>(form_->ZoomHSB().widget());
         for (int i = 0; i < deltas.size(); ++i) {
-            const int before = form_->ZoomHSB.value();
-            const auto clears = form_->Pic1.clearCount();
+            const int before = form_->ZoomHSB().value();
+            const auto clears = form_->Pic1().clearCount();
             QSignalSpy changes(bar, &QScrollBar::valueChanged);
-            turnWheel(form_->Pic1.widget(), deltas[i], pixels);
-            QCOMPARE(int(form_->ZoomHSB.value()), values[i]);
+            turnWheel(form_->Pic1().widget(), deltas[i], pixels);
+            QCOMPARE(int(form_->ZoomHSB().value()), values[i]);
             // Notches that move the bar, the last one short of 10 at its end.
             const int moves = (std::abs(values[i] - before) + kNotchStep - 1) / kNotchStep;
             QCOMPARE(changes.count(), moves);
-            QCOMPARE(form_->Pic1.clearCount(), clears + moves);
+            QCOMPARE(form_->Pic1().clearCount(), clears + moves);
         }
     }
 
@@ -112,25 +112,25 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, rollButton);
         QFETCH(int, zoom);
-        QWidget* picture = form_->Pic1.widget();
+        QWidget* picture = form_->Pic1().widget();
         picture->setFocus();
         QVERIFY(picture->hasFocus());
         std::vector<std::unique_ptr<QSignalSpy>> clicks;
-        for (std::size_t i = 0; i < form_->RollBTN.size(); ++i) {
+        for (std::size_t i = 0; i < form_->RollBTN().size(); ++i) {
             clicks.push_back(std::make_unique<QSignalSpy>(
-                qobject_cast<QAbstractButton*>(form_->RollBTN[i].widget()),
+                qobject_cast<QAbstractButton*>(form_->RollBTN()[i].widget()),
                 &QAbstractButton::clicked));
         }
-        const auto clears = form_->Pic1.clearCount();
+        const auto clears = form_->Pic1().clearCount();
         const double firstX = form_->sceneState().ScreenX[0];
         QTest::keyClick(picture, static_cast<Qt::Key>(key),
                         static_cast<Qt::KeyboardModifiers>(modifiers));
         for (int i = 0; i < static_cast<int>(clicks.size()); ++i) {
             QCOMPARE(clicks[i]->count(), i == rollButton ? 1 : 0);
         }
-        QCOMPARE(int(form_->ZoomHSB.value()), zoom);
+        QCOMPARE(int(form_->ZoomHSB().value()), zoom);
         if (rollButton < 0) {
-            QCOMPARE(form_->Pic1.clearCount(), clears + 1);
+            QCOMPARE(form_->Pic1().clearCount(), clears + 1);
         }
         QVERIFY(form_->sceneState().ScreenX[0] != firstX);
         QVERIFY(picture->hasFocus());
@@ -146,10 +146,10 @@ private slots:
     void returnInAnInputBoxPressesFix() {
         QFETCH(int, box);
         QFETCH(int, key);
-        QSignalSpy fix(qobject_cast<QAbstractButton*>(form_->XYZreflexBTN.widget()),
+        QSignalSpy fix(qobject_cast<QAbstractButton*>(form_->XYZreflexBTN().widget()),
                        &QAbstractButton::clicked);
-        typeInto(form_->inXYZ[box], "-4");
-        QTest::keyClick(form_->inXYZ[box].widget(), static_cast<Qt::Key>(key));
+        typeInto(form_->inXYZ()[box], "-4");
+        QTest::keyClick(form_->inXYZ()[box].widget(), static_cast<Qt::Key>(key));
         QCOMPARE(fix.count(), 1);
         model::Vec3 expected{2, 5, 1};
         expected[box] = -4;
@@ -171,8 +171,8 @@ private slots:
     void zoomTipShowsValueAndScale() {
         QFETCH(int, value);
         QFETCH(QString, tip);
-        form_->ZoomHSB.setValue(static_cast<std::int16_t>(value));
-        QCOMPARE(form_->ZoomHSB.widget()->toolTip(), tip);
+        form_->ZoomHSB().setValue(static_cast<std::int16_t>(value));
+        QCOMPARE(form_->ZoomHSB().widget()->toolTip(), tip);
     }
 
 private:

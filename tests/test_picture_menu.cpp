@@ -84,16 +84,17 @@ private slots:
         asked_ = 0;
         suggested_.clear();
         answers_.clear();
-        form_->askPicturePath = [this](const std::string& suggested) -> std::optional<std::string> {
-            ++asked_;
-            suggested_.append(QString::fromStdString(suggested));
-            if (answers_.empty()) {
-                return chosenPath_;
-            }
-            const std::optional<std::string> answer = answers_.front();
-            answers_.pop_front();
-            return answer;
-        };
+        form_->pictureCommands().saving().setAskPath(
+            [this](const std::string& suggested) -> std::optional<std::string> {
+                ++asked_;
+                suggested_.append(QString::fromStdString(suggested));
+                if (answers_.empty()) {
+                    return chosenPath_;
+                }
+                const std::optional<std::string> answer = answers_.front();
+                answers_.pop_front();
+                return answer;
+            });
     }
 
     void cleanup() {
@@ -115,12 +116,12 @@ private slots:
     // the keyboard opens it at the centre of the picture.
     void menuOpensOnThePicture() {
         QFETCH(QString, how);
-        QWidget* picture = form_->Pic1.widget();
-        const auto clears = form_->Pic1.clearCount();
+        QWidget* picture = form_->Pic1().widget();
+        const auto clears = form_->Pic1().clearCount();
         QPoint expected = picture->mapToGlobal(picture->rect().center());
         if (how == "right button") {
-            QWindow* window = form_->window.widget()->windowHandle();
-            const QPoint at = picture->mapTo(form_->window.widget(), kOnThePicture);
+            QWindow* window = form_->window().widget()->windowHandle();
+            const QPoint at = picture->mapTo(form_->window().widget(), kOnThePicture);
             QTest::mousePress(window, Qt::RightButton, {}, at);
             QTest::mouseRelease(window, Qt::RightButton, {}, at);
             expected = picture->mapToGlobal(kOnThePicture);
@@ -132,7 +133,7 @@ private slots:
         QTRY_VERIFY(openMenu() != nullptr);
         QCOMPARE(captionsOf(*openMenu()), kMenuCaptions);
         QCOMPARE(openMenu()->pos(), expected);
-        QCOMPARE(form_->Pic1.clearCount(), clears);
+        QCOMPARE(form_->Pic1().clearCount(), clears);
     }
 
     void saveWritesTheChosenFile_data() {
@@ -147,13 +148,13 @@ private slots:
         QFETCH(QString, name);
         const QString path = folder_->filePath(name);
         chosenPath_ = path.toStdString();
-        QTest::keyClick(form_->Pic1.widget(), Qt::Key_Menu);
+        QTest::keyClick(form_->Pic1().widget(), Qt::Key_Menu);
         QTRY_VERIFY(openMenu() != nullptr);
         actionOf(*openMenu(), kSaveCaption)->trigger();
         QCOMPARE(asked_, 1);
         if (name.endsWith(".png")) {
             QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32),
-                     form_->Pic1.picture().convertToFormat(QImage::Format_RGB32));
+                     form_->Pic1().picture().convertToFormat(QImage::Format_RGB32));
         } else if (name.endsWith(".svg")) {
             QVERIFY(QSvgRenderer(path).isValid());
         } else {
@@ -171,7 +172,7 @@ private slots:
 
     void ctrlSSavesFromAnywhere() {
         QFETCH(QString, control);
-        auto* focused = form_->window.widget()->findChild<QWidget*>(control);
+        auto* focused = form_->window().widget()->findChild<QWidget*>(control);
         QVERIFY(focused != nullptr);
         focused->setFocus();
         const QString path = folder_->filePath("picture.png");
@@ -184,7 +185,7 @@ private slots:
     // Cancelling the dialog writes nothing and says nothing.
     void cancelledSaveWritesNothing() {
         chosenPath_.reset();
-        QTest::keyClick(form_->Pic1.widget(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(form_->Pic1().widget(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(asked_, 1);
         QVERIFY(QDir(folder_->path()).isEmpty());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -203,10 +204,10 @@ private slots:
                 box->close();
             }
         });
-        QTest::keyClick(form_->Pic1.widget(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(form_->Pic1().widget(), Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY(!shownText.isEmpty());
         QCOMPARE(shownIcon, QMessageBox::Warning);
-        QCOMPARE(shownText, QString::fromStdString(*ui::writePicture(form_->Pic1, path)));
+        QCOMPARE(shownText, QString::fromStdString(*ui::writePicture(form_->Pic1(), path)));
     }
 
     void refusedNameReopensTheDialog_data() {
@@ -231,7 +232,7 @@ private slots:
             }
         });
         closer.start(0);
-        QTest::keyClick(form_->Pic1.widget(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(form_->Pic1().widget(), Qt::Key_S, Qt::ControlModifier);
         closer.stop();
         QCOMPARE(asked_, 2);
         QCOMPARE(suggested_.value(1), QString::fromStdString(refusedPath));
@@ -253,15 +254,15 @@ private slots:
         QFETCH(QString, how);
         const QStringList vector{"20", "50", "10"};
         for (int k = 0; k < vector.size(); ++k) {
-            typeInto(form_->inXYZ[k], vector[k]);
+            typeInto(form_->inXYZ()[k], vector[k]);
         }
-        QTest::mouseClick(form_->XYZreflexBTN.widget(), Qt::LeftButton);
+        QTest::mouseClick(form_->XYZreflexBTN().widget(), Qt::LeftButton);
         const auto fit = static_cast<std::int16_t>(
-            view::zoomToFit(form_->sceneState(), false, form_->Pic1.outerWidth(),
-                            form_->Pic1.outerHeight(), {ui::kZoomMinimum, ui::kZoomMaximum}));
-        QVERIFY(fit != form_->ZoomHSB.value());
-        const auto clears = form_->Pic1.clearCount();
-        QWidget* picture = form_->Pic1.widget();
+            view::zoomToFit(form_->sceneState(), false, form_->Pic1().outerWidth(),
+                            form_->Pic1().outerHeight(), {ui::kZoomMinimum, ui::kZoomMaximum}));
+        QVERIFY(fit != form_->ZoomHSB().value());
+        const auto clears = form_->Pic1().clearCount();
+        QWidget* picture = form_->Pic1().widget();
         picture->setFocus();
         if (how == "menu") {
             QTest::keyClick(picture, Qt::Key_Menu);
@@ -270,26 +271,26 @@ private slots:
         } else {
             QTest::keyClick(picture, Qt::Key_0, Qt::ControlModifier);
         }
-        QCOMPARE(form_->ZoomHSB.value(), fit);
-        QCOMPARE(form_->Pic1.clearCount(), clears + 1);
-        QVERIFY(!form_->Pic1.drawnSinceClear().empty());
+        QCOMPARE(form_->ZoomHSB().value(), fit);
+        QCOMPARE(form_->Pic1().clearCount(), clears + 1);
+        QVERIFY(!form_->Pic1().drawnSinceClear().empty());
     }
 
     // "Show Axes" is a check item: checked, the picture has its axes beneath the points.
     void showAxesIsACheckItem() {
-        QWidget* picture = form_->Pic1.widget();
-        const std::vector<DrawCall> withoutAxes = form_->Pic1.drawnSinceClear();
+        QWidget* picture = form_->Pic1().widget();
+        const std::vector<DrawCall> withoutAxes = form_->Pic1().drawnSinceClear();
         QTest::keyClick(picture, Qt::Key_Menu);
         QTRY_VERIFY(openMenu() != nullptr);
         QAction* showAxes = actionOf(*openMenu(), kShowAxesCaption);
         QVERIFY(showAxes->isCheckable() && !showAxes->isChecked());
         showAxes->trigger();
         QVERIFY(showAxes->isChecked());
-        const std::vector<DrawCall>& calls = form_->Pic1.drawnSinceClear();
+        const std::vector<DrawCall>& calls = form_->Pic1().drawnSinceClear();
         QCOMPARE(calls.size(), withoutAxes.size() + kAxisCalls);
         QCOMPARE(calls.back(), withoutAxes.back());
         showAxes->trigger();
-        QCOMPARE(form_->Pic1.drawnSinceClear(), withoutAxes);
+        QCOMPARE(form_->Pic1().drawnSinceClear(), withoutAxes);
     }
 
     void copyPutsThePictureOnTheClipboard_data() {
@@ -302,7 +303,7 @@ private slots:
     void copyPutsThePictureOnTheClipboard() {
         QFETCH(QString, how);
         QGuiApplication::clipboard()->clear();
-        QWidget* picture = form_->Pic1.widget();
+        QWidget* picture = form_->Pic1().widget();
         picture->setFocus();
         if (how == "menu") {
             QTest::keyClick(picture, Qt::Key_Menu);
@@ -312,7 +313,7 @@ private slots:
             QTest::keyClick(picture, Qt::Key_C, Qt::ControlModifier);
         }
         const QImage copied = QGuiApplication::clipboard()->image();
-        const QImage shown = form_->Pic1.picture();
+        const QImage shown = form_->Pic1().picture();
         QCOMPARE(copied.size(), picture->size() * picture->devicePixelRatioF());
         QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
                  shown.convertToFormat(QImage::Format_RGB32));

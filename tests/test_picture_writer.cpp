@@ -162,17 +162,17 @@ private slots:
     void pngHasThePixelsOfTheWindowsPicture() {
         QFETCH(WindowScene, scene);
         setUpScene(*form_, scene);
-        const double ratio = form_->Pic1.widget()->devicePixelRatioF();
+        const double ratio = form_->Pic1().widget()->devicePixelRatioF();
         QCOMPARE(ratio, qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                             ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                             : 1.0);
         const QString path = folder_->filePath("picture.png");
         // An old file is replaced by the new picture.
         QVERIFY(putOldFile(path));
-        const auto error = ui::writePicture(form_->Pic1, path.toStdString(), ratio);
+        const auto error = ui::writePicture(form_->Pic1(), path.toStdString(), ratio);
         QVERIFY2(!error, error->c_str());
         const QImage written(path);
-        const QImage shown = form_->Pic1.picture();
+        const QImage shown = form_->Pic1().picture();
         QCOMPARE(written.size(), shown.size());
         QVERIFY(written.convertToFormat(QImage::Format_RGB32) ==
                 shown.convertToFormat(QImage::Format_RGB32));
@@ -198,9 +198,9 @@ private slots:
         }
         setUpScene(*form_, scene);
         const QString path = folder_->filePath("picture." + extension);
-        const auto error = ui::writePicture(form_->Pic1, path.toStdString());
+        const auto error = ui::writePicture(form_->Pic1(), path.toStdString());
         QVERIFY2(!error, error->c_str());
-        const QImage shown = form_->Pic1.picture().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = form_->Pic1().picture().convertToFormat(QImage::Format_RGB32);
         const double ratio = shown.devicePixelRatio();
         const std::optional<QImage> rendered = extension == "svg"
                                                    ? renderSvg(path, shown.size(), ratio)
@@ -228,13 +228,13 @@ private slots:
     void vectorFileHasThePicturesPhysicalSize() {
         QFETCH(QString, extension);
         const QString path = folder_->filePath("picture." + extension);
-        const auto error = ui::writePicture(form_->Pic1, path.toStdString());
+        const auto error = ui::writePicture(form_->Pic1(), path.toStdString());
         QVERIFY2(!error, error->c_str());
         const std::optional<QSizeF> size = physicalSize(path);
         QVERIFY(size);
         const double pixelsPerInch = ui::twipsToPixels(ui::kTwipsPerInch);
         const QSizeF expected = extension == "svg"
-                                    ? QSizeF(form_->Pic1.widget()->size()) / pixelsPerInch
+                                    ? QSizeF(form_->Pic1().widget()->size()) / pixelsPerInch
                                     : QSizeF(kPictureInches, kPictureInches);
         QVERIFY2(std::abs(size->width() - expected.width()) < kSizeTolerance &&
                      std::abs(size->height() - expected.height()) < kSizeTolerance,
@@ -247,7 +247,7 @@ private slots:
         const QString png = folder_->filePath("picture.png");
         const QString svg = folder_->filePath("picture.svg");
         for (const QString& path : {png, svg}) {
-            const auto error = ui::writePicture(form_->Pic1, path.toStdString());
+            const auto error = ui::writePicture(form_->Pic1(), path.toStdString());
             QVERIFY2(!error, error->c_str());
         }
         const QSize pixels = QImage(png).size();
@@ -320,7 +320,7 @@ private slots:
             if (how == "full") {
                 fullDisk.emplace();
             }
-            error = ui::writePicture(form_->Pic1, path.toStdString());
+            error = ui::writePicture(form_->Pic1(), path.toStdString());
         }
         if (how == "read-only") {
             QFile::setPermissions(targetFolder, kOwnerAll);

@@ -87,15 +87,15 @@ QString pixelFault(const QImage& shown, const QImage& expected) {
 // device pixel nearest its corner, where the picture's first one stands, to the last device
 // pixel wholly inside it.
 QImage onScreen(const ui::Form1& form) {
-    QWidget* window = form.window.widget();
+    QWidget* window = form.window().widget();
     QPaintDevice* store = window->backingStore()->paintDevice();
     if (store->devType() != QInternal::Image) {
         return {};
     }
-    const qreal ratio = form.Pic1.widget()->devicePixelRatioF();
-    const QPointF corner = QPointF(form.Pic1.widget()->mapTo(window, QPoint(0, 0))) * ratio;
+    const qreal ratio = form.Pic1().widget()->devicePixelRatioF();
+    const QPointF corner = QPointF(form.Pic1().widget()->mapTo(window, QPoint(0, 0))) * ratio;
     const QPointF end =
-        corner + QPointF(form.Pic1.widget()->width(), form.Pic1.widget()->height()) * ratio;
+        corner + QPointF(form.Pic1().widget()->width(), form.Pic1().widget()->height()) * ratio;
     const QPoint first(qRound(corner.x()), qRound(corner.y()));
     const QPoint last(static_cast<int>(std::floor(end.x())) - 1,
                       static_cast<int>(std::floor(end.y())) - 1);
@@ -147,38 +147,38 @@ private slots:
         QTest::addColumn<int>("repeats");
         QTest::newRow("first picture") << Step([](ui::Form1&, int) {}) << 1;
         QTest::newRow("turned by every button") << Step([](ui::Form1& form, int k) {
-            QTest::mouseClick(form.RollBTN[(k / 3) % 4].widget(), Qt::LeftButton);
+            QTest::mouseClick(form.RollBTN()[(k / 3) % 4].widget(), Qt::LeftButton);
         }) << kRolls;
         QTest::newRow("zoomed in") << Step([](ui::Form1& form, int k) {
-            form.ZoomHSB.setValue(k == 0 ? kZoomMiddle : kZoomIn);
+            form.ZoomHSB().setValue(k == 0 ? kZoomMiddle : kZoomIn);
         }) << 2;
         QTest::newRow("zoomed out")
-            << Step([](ui::Form1& form, int) { form.ZoomHSB.setValue(kZoomOut); }) << 1;
+            << Step([](ui::Form1& form, int) { form.ZoomHSB().setValue(kZoomOut); }) << 1;
         QTest::newRow("poles on, turned") << Step([](ui::Form1& form, int k) {
             if (k == 0) {
-                QTest::mouseClick(form.XYZpolepointpermitCHK.widget(), Qt::LeftButton);
+                QTest::mouseClick(form.XYZpolepointpermitCHK().widget(), Qt::LeftButton);
             } else {
-                QTest::mouseClick(form.RollBTN[k % 4].widget(), Qt::LeftButton);
+                QTest::mouseClick(form.RollBTN()[k % 4].widget(), Qt::LeftButton);
             }
         }) << 8;
         QTest::newRow("lines off") << Step([](ui::Form1& form, int) {
-            QTest::mouseClick(form.LinePermitCHK.widget(), Qt::LeftButton);
+            QTest::mouseClick(form.LinePermitCHK().widget(), Qt::LeftButton);
         }) << 1;
         QTest::newRow("a typed vector, turned") << Step([](ui::Form1& form, int k) {
             if (k == 0) {
-                typeInto(form.inXYZ[0], "1.5");
-                typeInto(form.inXYZ[1], "-3");
-                typeInto(form.inXYZ[2], "0.25");
-                QTest::mouseClick(form.XYZreflexBTN.widget(), Qt::LeftButton);
+                typeInto(form.inXYZ()[0], "1.5");
+                typeInto(form.inXYZ()[1], "-3");
+                typeInto(form.inXYZ()[2], "0.25");
+                QTest::mouseClick(form.XYZreflexBTN().widget(), Qt::LeftButton);
             } else {
-                QTest::mouseClick(form.RollBTN[(k + 1) % 4].widget(), Qt::LeftButton);
+                QTest::mouseClick(form.RollBTN()[(k + 1) % 4].widget(), Qt::LeftButton);
             }
         }) << 8;
         QTest::newRow("the zeroed vector") << Step([](ui::Form1& form, int) {
-            for (std::size_t i = 0; i < form.inXYZ.size(); ++i) {
-                typeInto(form.inXYZ[i], "0");
+            for (std::size_t i = 0; i < form.inXYZ().size(); ++i) {
+                typeInto(form.inXYZ()[i], "0");
             }
-            QTest::mouseClick(form.XYZreflexBTN.widget(), Qt::LeftButton);
+            QTest::mouseClick(form.XYZreflexBTN().widget(), Qt::LeftButton);
         }) << 1;
     }
 
@@ -186,16 +186,16 @@ private slots:
         QFETCH(Step, step);
         QFETCH(int, repeats);
         ui::Form1& form = *form_;
-        QWidget* surface = form.Pic1.widget();
+        QWidget* surface = form.Pic1().widget();
         const qreal ratio = surface->devicePixelRatioF();
         for (int k = 0; k < repeats; ++k) {
             step(form, k);
             // The focus mark is no part of the picture.
-            form.ExitBTN.widget()->setFocus();
+            form.ExitBTN().widget()->setFocus();
             deliverPostedEvents();
-            const QImage kept = form.Pic1.picture();
+            const QImage kept = form.Pic1().picture();
             const QImage expected =
-                referencePicture(form.Pic1.drawnSinceClear(), kept.size(), ratio);
+                referencePicture(form.Pic1().drawnSinceClear(), kept.size(), ratio);
             const QString at = QString(" after step %1").arg(k);
             QString fault = pixelFault(kept, expected);
             QVERIFY2(fault.isEmpty(), qPrintable("kept: " + fault + at));
@@ -220,9 +220,9 @@ private slots:
         QTest::addColumn<Step>("step");
         QTest::newRow("first picture") << Step([](ui::Form1&, int) {});
         QTest::newRow("zoomed in")
-            << Step([](ui::Form1& form, int) { form.ZoomHSB.setValue(kZoomIn); });
+            << Step([](ui::Form1& form, int) { form.ZoomHSB().setValue(kZoomIn); });
         QTest::newRow("turned") << Step([](ui::Form1& form, int) {
-            QTest::mouseClick(form.RollBTN[0].widget(), Qt::LeftButton);
+            QTest::mouseClick(form.RollBTN()[0].widget(), Qt::LeftButton);
         });
     }
 
@@ -230,13 +230,13 @@ private slots:
         QFETCH(Step, step);
         ui::Form1& form = *form_;
         // One pixel to the left, over its neighbour: right of it stands a later control.
-        form.Pic1.setLeft(form.Pic1.left() - ui::pixelsToTwips(1));
+        form.Pic1().setLeft(form.Pic1().left() - ui::pixelsToTwips(1));
         step(form, 0);
-        form.ExitBTN.widget()->setFocus();
+        form.ExitBTN().widget()->setFocus();
         deliverPostedEvents();
         const QImage expected =
-            referencePicture(form.Pic1.drawnSinceClear(), form.Pic1.picture().size(),
-                             form.Pic1.widget()->devicePixelRatioF());
+            referencePicture(form.Pic1().drawnSinceClear(), form.Pic1().picture().size(),
+                             form.Pic1().widget()->devicePixelRatioF());
         const QString fault = pixelFault(onScreen(form), expected);
         QVERIFY2(fault.isEmpty(), qPrintable("on screen: " + fault));
     }

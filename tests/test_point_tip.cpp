@@ -20,7 +20,7 @@ namespace {
 // The circle of a point, in global pixels.
 QRect circleOf(const ui::Form1& form, int entry) {
     const int reach = qCeil(ui::twipsToPixels(view::kCircleRadius));
-    const QPoint centre = form.Pic1.widget()->mapToGlobal(pixelOf(form, entry));
+    const QPoint centre = form.Pic1().widget()->mapToGlobal(pixelOf(form, entry));
     return {centre - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1)};
 }
 
@@ -35,13 +35,13 @@ QString readoutOf(const ui::Form1& form, int entry, bool polesShown) {
 
 QStringList outputs(const ui::Form1& form) {
     QStringList shown;
-    for (std::size_t j = 0; j < form.EM.size(); ++j) {
-        shown << QString::fromStdString(form.EM[j].text());
+    for (std::size_t j = 0; j < form.EM().size(); ++j) {
+        shown << QString::fromStdString(form.EM()[j].text());
     }
-    for (std::size_t j = 0; j < form.DushXYZ.size(); ++j) {
-        shown << QString::fromStdString(form.DushXYZ[j].text());
+    for (std::size_t j = 0; j < form.DushXYZ().size(); ++j) {
+        shown << QString::fromStdString(form.DushXYZ()[j].text());
     }
-    shown << QString::number(form.inXYZdushLBL[0].backColour());
+    shown << QString::number(form.inXYZdushLBL()[0].backColour());
     return shown;
 }
 
@@ -77,24 +77,24 @@ private slots:
         QFETCH(QString, turns);
         QFETCH(int, entry);
         for (int k = 0; k < 3; ++k) {
-            typeInto(form_->inXYZ[k], input[k]);
+            typeInto(form_->inXYZ()[k], input[k]);
         }
-        QTest::mouseClick(form_->XYZreflexBTN.widget(), Qt::LeftButton);
+        QTest::mouseClick(form_->XYZreflexBTN().widget(), Qt::LeftButton);
         for (const QChar turn : turns) {
-            QTest::mouseClick(form_->RollBTN[QString("LRUD").indexOf(turn)].widget(),
+            QTest::mouseClick(form_->RollBTN()[QString("LRUD").indexOf(turn)].widget(),
                               Qt::LeftButton);
         }
-        QTest::mouseMove(form_->Pic1.widget(), pixelOf(*form_, entry));
+        QTest::mouseMove(form_->Pic1().widget(), pixelOf(*form_, entry));
         const ui::PointTip& tip = form_->pointTip();
         QTRY_VERIFY(tip.isVisible());
         QCOMPARE(tip.text(), readoutOf(*form_, entry, false));
         QVERIFY2(!tip.geometry().intersects(circleOf(*form_, entry)), "the tip covers the point");
-        QCOMPARE(form_->Pic1.widget()->accessibleDescription(), tip.text());
+        QCOMPARE(form_->Pic1().widget()->accessibleDescription(), tip.text());
     }
 
     // Far from every point, or off the picture, no tip is shown.
     void noTipAwayFromThePoints() {
-        QWidget* surface = form_->Pic1.widget();
+        QWidget* surface = form_->Pic1().widget();
         QTest::mouseMove(surface, pixelOf(*form_, 0));
         QTRY_VERIFY(form_->pointTip().isVisible());
         QTest::mouseMove(surface, QPoint(2, 2));
@@ -104,6 +104,9 @@ private slots:
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(surface, &leave);
         QVERIFY(!form_->pointTip().isVisible());
+        // Back onto the point it left, with the boxes still showing it, the tip comes again.
+        QTest::mouseMove(surface, pixelOf(*form_, 0) + QPoint(1, 0));
+        QTRY_VERIFY(form_->pointTip().isVisible());
     }
 
     void pageKeysStepAsPointingWould_data() {
@@ -120,7 +123,7 @@ private slots:
     void pageKeysStepAsPointingWould() {
         QFETCH(QList<int>, keys);
         QFETCH(int, entry);
-        QWidget* surface = form_->Pic1.widget();
+        QWidget* surface = form_->Pic1().widget();
         QTest::mouseMove(surface, pixelOf(*form_, entry));
         QTRY_VERIFY(form_->pointTip().isVisible());
         const QStringList pointed = outputs(*form_);
@@ -150,12 +153,12 @@ private slots:
     void pageKeysFromTheStart() {
         QFETCH(int, key);
         QFETCH(int, entry);
-        QWidget* surface = form_->Pic1.widget();
+        QWidget* surface = form_->Pic1().widget();
         surface->setFocus();
         QTest::keyClick(surface, static_cast<Qt::Key>(key));
         const model::Matrix& matrix = form_->sceneState().OpMatrix[entry];
-        for (std::size_t j = 0; j < form_->EM.size(); ++j) {
-            QCOMPARE(form_->EM[j].text(), model::numberText(matrix[j]));
+        for (std::size_t j = 0; j < form_->EM().size(); ++j) {
+            QCOMPARE(form_->EM()[j].text(), model::numberText(matrix[j]));
         }
         QVERIFY(form_->pointTip().isVisible());
         QCOMPARE(form_->pointTip().text(), readoutOf(*form_, entry, false));
@@ -175,7 +178,7 @@ private slots:
         QFETCH(int, entry);
         QFETCH(bool, pointerStays);
         QFETCH(QStringList, image);
-        QWidget* surface = form_->Pic1.widget();
+        QWidget* surface = form_->Pic1().widget();
         QTest::mouseMove(surface, pixelOf(*form_, entry));
         QTRY_VERIFY(form_->pointTip().isVisible());
         const QStringList matrixShown = outputs(*form_).mid(0, model::kMatrixElements);
@@ -183,17 +186,17 @@ private slots:
             QEvent leave(QEvent::Leave);
             QCoreApplication::sendEvent(surface, &leave);
         }
-        qobject_cast<QLineEdit*>(form_->inXYZ[0].widget())->setText("7");
-        form_->XYZreflexBTN.widget()->click();
+        qobject_cast<QLineEdit*>(form_->inXYZ()[0].widget())->setText("7");
+        form_->XYZreflexBTN().widget()->click();
         QCOMPARE(outputs(*form_).mid(0, model::kMatrixElements), matrixShown);
-        for (std::size_t j = 0; j < form_->DushXYZ.size(); ++j) {
-            QCOMPARE(QString::fromStdString(form_->DushXYZ[j].text()), image[j]);
+        for (std::size_t j = 0; j < form_->DushXYZ().size(); ++j) {
+            QCOMPARE(QString::fromStdString(form_->DushXYZ()[j].text()), image[j]);
         }
         QCOMPARE(form_->pointTip().isVisible(), pointerStays);
         if (pointerStays) {
             QCOMPARE(form_->pointTip().text(), readoutOf(*form_, entry, false));
             QVERIFY(form_->pointTip().text().contains("image (" + image.join(", ") + ")"));
-            QCOMPARE(form_->Pic1.widget()->accessibleDescription(), form_->pointTip().text());
+            QCOMPARE(form_->Pic1().widget()->accessibleDescription(), form_->pointTip().text());
         }
     }
 
@@ -215,9 +218,9 @@ private slots:
     // A point far beyond the picture's edge, stepped to from the keyboard, has its tip at the
     // edge nearest to it.
     void tipOfAPointOffThePictureStaysAtItsEdge() {
-        typeInto(form_->inXYZ[0], "1e20");
-        QTest::mouseClick(form_->XYZreflexBTN.widget(), Qt::LeftButton);
-        QWidget* surface = form_->Pic1.widget();
+        typeInto(form_->inXYZ()[0], "1e20");
+        QTest::mouseClick(form_->XYZreflexBTN().widget(), Qt::LeftButton);
+        QWidget* surface = form_->Pic1().widget();
         surface->setFocus();
         // To entry 1 and back to entry 0, whose image (1e20, 5, 1) lies far to the right.
         QTest::keyClick(surface, Qt::Key_PageDown);
@@ -233,34 +236,34 @@ private slots:
     // A box whose text does not fit shows it whole in its tip; after Fix an input box whose
     // number is not its whole text says what it was read as, until the user edits it.
     void boxesTellWhatTheyDoNotShow() {
-        typeInto(form_->inXYZ[0], "123.456");
-        typeInto(form_->inXYZ[1], "1,5");
+        typeInto(form_->inXYZ()[0], "123.456");
+        typeInto(form_->inXYZ()[1], "1,5");
         // A typographic minus, as pasted from a document.
-        qobject_cast<QLineEdit*>(form_->inXYZ[2].widget())->setText(QString("\u22125"));
-        QTest::mouseClick(form_->XYZreflexBTN.widget(), Qt::LeftButton);
-        QCOMPARE(form_->inXYZ[0].widget()->toolTip(), QString("123.456"));
-        QVERIFY(form_->inXYZ[1].widget()->toolTip().endsWith("read as 1"));
-        QVERIFY(form_->inXYZ[2].widget()->toolTip().endsWith("read as 0"));
+        qobject_cast<QLineEdit*>(form_->inXYZ()[2].widget())->setText(QString("\u22125"));
+        QTest::mouseClick(form_->XYZreflexBTN().widget(), Qt::LeftButton);
+        QCOMPARE(form_->inXYZ()[0].widget()->toolTip(), QString("123.456"));
+        QVERIFY(form_->inXYZ()[1].widget()->toolTip().endsWith("read as 1"));
+        QVERIFY(form_->inXYZ()[2].widget()->toolTip().endsWith("read as 0"));
         // Edited to a plain number, the box says nothing more.
-        form_->inXYZ[1].widget()->setFocus();
-        QTest::keyClick(form_->inXYZ[1].widget(), Qt::Key_End);
-        QTest::keyClick(form_->inXYZ[1].widget(), Qt::Key_Backspace);
-        QTest::keyClick(form_->inXYZ[1].widget(), Qt::Key_Backspace);
-        QCOMPARE(form_->inXYZ[1].widget()->toolTip(), QString());
+        form_->inXYZ()[1].widget()->setFocus();
+        QTest::keyClick(form_->inXYZ()[1].widget(), Qt::Key_End);
+        QTest::keyClick(form_->inXYZ()[1].widget(), Qt::Key_Backspace);
+        QTest::keyClick(form_->inXYZ()[1].widget(), Qt::Key_Backspace);
+        QCOMPARE(form_->inXYZ()[1].widget()->toolTip(), QString());
 
         // Far from every point: entry 0, the identity, shows the input itself.
-        QTest::mouseMove(form_->Pic1.widget(), QPoint(3, 5));
-        QCOMPARE(form_->DushXYZ[0].text(), std::string("123.456"));
-        QCOMPARE(form_->DushXYZ[0].widget()->toolTip(), QString("123.456"));
-        QCOMPARE(form_->DushXYZ[1].widget()->toolTip(), QString());
-        QCOMPARE(form_->EM[0].widget()->toolTip(), QString());
+        QTest::mouseMove(form_->Pic1().widget(), QPoint(3, 5));
+        QCOMPARE(form_->DushXYZ()[0].text(), std::string("123.456"));
+        QCOMPARE(form_->DushXYZ()[0].widget()->toolTip(), QString("123.456"));
+        QCOMPARE(form_->DushXYZ()[1].widget()->toolTip(), QString());
+        QCOMPARE(form_->EM()[0].widget()->toolTip(), QString());
     }
 
     // The matrix and image boxes show values only: typing changes nothing, but the value can
     // still be reached with Tab, selected and copied.
     void displayBoxesAreReadOnly() {
-        QTest::mouseMove(form_->Pic1.widget(), pixelOf(*form_, 1));
-        for (ui::TextBox* box : {&form_->EM[0], &form_->EM[8], &form_->DushXYZ[2]}) {
+        QTest::mouseMove(form_->Pic1().widget(), pixelOf(*form_, 1));
+        for (ui::TextBox* box : {&form_->EM()[0], &form_->EM()[8], &form_->DushXYZ()[2]}) {
             auto* edit = qobject_cast<QLineEdit*>(box->widget());
             const std::string before = box->text();
             edit->setFocus();
@@ -270,7 +273,7 @@ private slots:
             edit->selectAll();
             QCOMPARE(edit->selectedText().toStdString(), before);
         }
-        auto* input = qobject_cast<QLineEdit*>(form_->inXYZ[0].widget());
+        auto* input = qobject_cast<QLineEdit*>(form_->inXYZ()[0].widget());
         QVERIFY(!input->isReadOnly());
     }
 

@@ -68,13 +68,13 @@ private slots:
         QFETCH(double, screenY);
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
-        QTest::mouseClick(form.RollBTN[button].widget(), Qt::LeftButton);
+        QTest::mouseClick(form.RollBTN()[button].widget(), Qt::LeftButton);
         const model::SceneState& state = form.sceneState();
         QVERIFY2(near(state.OrbitPoint[0], image, 5e-7), qPrintable(shown(state.OrbitPoint[0])));
         QVERIFY(std::abs(state.ScreenX[0] - screenX) < 5e-4);
         QVERIFY(std::abs(state.ScreenY[0] - screenY) < 5e-4);
-        QCOMPARE(form.Pic1.drawnSinceClear().size(), std::size_t{96});
-        QCOMPARE(form.Pic1.drawnSinceClear()[0].x1, static_cast<float>(state.ScreenX[0]));
+        QCOMPARE(form.Pic1().drawnSinceClear().size(), std::size_t{96});
+        QCOMPARE(form.Pic1().drawnSinceClear()[0].x1, static_cast<float>(state.ScreenX[0]));
         QCOMPARE(state.InVec, (Vec3{2, 5, 1}));
         QCOMPARE(state.OpMatrix, loadedScene().OpMatrix);
         QCOMPARE(state.PointColor, loadedScene().PointColor);
@@ -129,16 +129,16 @@ private slots:
         QVERIFY(openAndWaitForFirstPicture(form));
         const auto unturnedX = form.sceneState().ScreenX;
         const auto unturnedY = form.sceneState().ScreenY;
-        const auto unturnedCalls = form.Pic1.drawnSinceClear();
+        const auto unturnedCalls = form.Pic1().drawnSinceClear();
         for (int i = 0; i < 7; ++i) {
-            QTest::mouseClick(form.RollBTN[i % 4].widget(), Qt::LeftButton);
-            QTest::mouseClick(form.RollBTN[(i * 3 + 1) % 4].widget(), Qt::LeftButton);
+            QTest::mouseClick(form.RollBTN()[i % 4].widget(), Qt::LeftButton);
+            QTest::mouseClick(form.RollBTN()[(i * 3 + 1) % 4].widget(), Qt::LeftButton);
         }
         QVERIFY(form.sceneState().ScreenX != unturnedX);
-        QTest::mouseClick(form.XYZreflexBTN.widget(), Qt::LeftButton);
+        QTest::mouseClick(form.XYZreflexBTN().widget(), Qt::LeftButton);
         QCOMPARE(form.sceneState().ScreenX, unturnedX);
         QCOMPARE(form.sceneState().ScreenY, unturnedY);
-        QVERIFY(form.Pic1.drawnSinceClear() == unturnedCalls);
+        QVERIFY(form.Pic1().drawnSinceClear() == unturnedCalls);
         QCOMPARE(form.sceneState().OrbitPoint[0], (Vec3{2, 5, 1}));
     }
 
@@ -146,12 +146,12 @@ private slots:
     void hiddenPolesAppearTurned() {
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
-        QTest::mouseClick(form.RollBTN[1].widget(), Qt::LeftButton);
-        QTest::mouseClick(form.XYZpolepointpermitCHK.widget(), Qt::LeftButton, {},
-                          QPoint(6, form.XYZpolepointpermitCHK.widget()->height() / 2));
-        QCOMPARE(form.XYZpolepointpermitCHK.value(), std::int16_t{1});
+        QTest::mouseClick(form.RollBTN()[1].widget(), Qt::LeftButton);
+        QTest::mouseClick(form.XYZpolepointpermitCHK().widget(), Qt::LeftButton, {},
+                          QPoint(6, form.XYZpolepointpermitCHK().widget()->height() / 2));
+        QCOMPARE(form.XYZpolepointpermitCHK().value(), std::int16_t{1});
         const model::SceneState& state = form.sceneState();
-        const auto& calls = form.Pic1.drawnSinceClear();
+        const auto& calls = form.Pic1().drawnSinceClear();
         QCOMPARE(calls.size(), std::size_t{108});
         const ui::DrawCall& pole = calls[2 * 48];
         QCOMPARE(pole.x1, static_cast<float>(state.ScreenX[48]));

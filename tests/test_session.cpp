@@ -29,30 +29,30 @@ private slots:
     void startPointTurnAndExit() {
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
-        typeInto(form.inXYZ[0], "3.5");
-        press(form.XYZreflexBTN);
-        for (std::size_t i = 0; i < form.RollBTN.size(); ++i) {
-            press(form.RollBTN[i]);
+        typeInto(form.inXYZ()[0], "3.5");
+        press(form.XYZreflexBTN());
+        for (std::size_t i = 0; i < form.RollBTN().size(); ++i) {
+            press(form.RollBTN()[i]);
         }
-        press(form.XYZpolepointpermitCHK);
-        press(form.LinePermitCHK);
-        qobject_cast<QScrollBar*>(form.ZoomHSB.widget())
+        press(form.XYZpolepointpermitCHK());
+        press(form.LinePermitCHK());
+        qobject_cast<QScrollBar*>(form.ZoomHSB().widget())
             ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QWidget* surface = form.Pic1.widget();
+        QWidget* surface = form.Pic1().widget();
         const QPoint first(qRound(ui::twipsToPixels(form.sceneState().ScreenX[0])),
                            qRound(ui::twipsToPixels(form.sceneState().ScreenY[0])));
         QTest::mouseMove(surface, first);
         QTest::mouseClick(surface, Qt::LeftButton, {}, first);
         QCoreApplication::processEvents();
-        QCOMPARE(form.DushXYZ[0].text(), std::string("3.5"));
+        QCOMPARE(form.DushXYZ()[0].text(), std::string("3.5"));
 
-        QTimer::singleShot(0, form.window.widget(), [&form] { press(form.ExitBTN); });
+        QTimer::singleShot(0, form.window().widget(), [&form] { press(form.ExitBTN()); });
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
         guard.start(kExitGuardMs);
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(!form.window.widget()->isVisible());
+        QVERIFY(!form.window().widget()->isVisible());
     }
 };
 

@@ -195,6 +195,43 @@ private slots:
         }
     }
 
+    // Two positions a group does not carry into one another never share a site symbol, so that
+    // the symbol alone tells which is meant; the diagonal classes write theirs in their own
+    // three directions.
+    void siteSymbolsTellPositionsApart() {
+        for (const model::PointGroup& g : model::pointGroups()) {
+            QSet<QString> symbols;
+            for (const model::SpecialPosition& p : model::specialPositions(g)) {
+                const QString symbol = QString::fromStdString(p.siteSymmetry);
+                QVERIFY2(!symbols.contains(symbol),
+                         qPrintable(QString::fromStdString(g.name) + " has " + symbol + " twice"));
+                symbols.insert(symbol);
+            }
+        }
+    }
+
+    void diagonalClassesInTheirOwnDirections_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("m.mm") << "m.mm"
+                              << QStringList{"8 1 x,y,z",   "4 ..m x,-x,z", "4 .m. x,x,z",
+                                             "4 m.. x,y,0", "2 2mm 0,0,z",  "2 m2m x,-x,0",
+                                             "2 mm2 x,x,0", "1 mmm 0,0,0"};
+        QTest::newRow("2.22") << "2.22"
+                              << QStringList{"4 1 x,y,z", "2 ..2 x,x,0", "2 .2. x,-x,0",
+                                             "2 2.. 0,0,z", "1 222 0,0,0"};
+        QTest::newRow("mm2[110]: the origin reads as the name")
+            << "mm2[110]" << QStringList{"4 1 x,y,z", "2 .m. x,x,z", "2 m.. x,y,0", "1 mm2 x,x,0"};
+    }
+
+    void diagonalClassesInTheirOwnDirections() {
+        QFETCH(QString, group);
+        QFETCH(QStringList, rows);
+        const QStringList found =
+            rowsOf(model::specialPositions(model::findPointGroup(group.toStdString())));
+        QCOMPARE(withinMultiplicitySorted(found), withinMultiplicitySorted(rows));
+    }
+
     // The orbit of a position's point holds |G| / |site group| points; the general position
     // comes first with all of them.
     void multiplicityTimesSiteGroupIsTheOrder() {

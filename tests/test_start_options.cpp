@@ -23,9 +23,9 @@ private slots:
         ui::applyStartOptions(form, ui::StartOptions{});
         QVERIFY(QTest::qWaitFor([&form] { return form.sceneState().InitPending == 0; }));
         QCOMPARE(form.sceneState().InVec, (model::Vec3{2, 5, 1}));
-        QCOMPARE(form.ZoomHSB.value(), std::int16_t{-400});
-        QCOMPARE(form.LinePermitCHK.value(), std::int16_t{1});
-        QCOMPARE(form.XYZpolepointpermitCHK.value(), std::int16_t{0});
+        QCOMPARE(form.ZoomHSB().value(), std::int16_t{-400});
+        QCOMPARE(form.LinePermitCHK().value(), std::int16_t{1});
+        QCOMPARE(form.XYZpolepointpermitCHK().value(), std::int16_t{0});
         QCOMPARE(form.sceneState().OrbitPoint[0], (model::Vec3{2, 5, 1}));
     }
 
@@ -39,15 +39,15 @@ private slots:
         ui::Form1 form;
         form.open();
         ui::applyStartOptions(form, options);
-        const auto clears = form.Pic1.clearCount();
+        const auto clears = form.Pic1().clearCount();
         QVERIFY(QTest::qWaitFor([&form] { return form.sceneState().InitPending == 0; }));
-        QCOMPARE(form.inXYZ[2].text(), std::string("1x"));
+        QCOMPARE(form.inXYZ()[2].text(), std::string("1x"));
         QCOMPARE(form.sceneState().InVec, (model::Vec3{-3, 0, 1}));
-        QCOMPARE(form.ZoomHSB.value(), std::int16_t{-250});
-        QCOMPARE(form.XYZpolepointpermitCHK.value(), std::int16_t{1});
-        QCOMPARE(form.LinePermitCHK.value(), std::int16_t{0});
+        QCOMPARE(form.ZoomHSB().value(), std::int16_t{-250});
+        QCOMPARE(form.XYZpolepointpermitCHK().value(), std::int16_t{1});
+        QCOMPARE(form.LinePermitCHK().value(), std::int16_t{0});
         // The first picture, then one picture for each turn, in order.
-        QTRY_COMPARE(form.Pic1.clearCount(), clears + 1 + 2 * options.turns.size());
+        QTRY_COMPARE(form.Pic1().clearCount(), clears + 1 + 2 * options.turns.size());
         model::SceneState expected = sceneWithOrbit({-3, 0, 1});
         for (std::int16_t button :
              {view::kRollRight, view::kRollRight, view::kRollUp, view::kRollLeft}) {
@@ -55,7 +55,7 @@ private slots:
         }
         QCOMPARE(form.sceneState().OrbitPoint, expected.OrbitPoint);
         // Poles shown, lines hidden: 54 circles and nothing else.
-        QCOMPARE(form.Pic1.drawnSinceClear().size(), std::size_t{54});
+        QCOMPARE(form.Pic1().drawnSinceClear().size(), std::size_t{54});
     }
 
     // --zoom fit fits the picture as it is once turned; --axes draws the axes beneath it, and
@@ -73,14 +73,14 @@ private slots:
         QVERIFY(QTest::qWaitFor([&form] { return form.sceneState().InitPending == 0; }));
         QTRY_VERIFY(form.sceneState().OrbitPoint != sceneWithOrbit({20, 50, 10}).OrbitPoint);
         const auto fit = static_cast<std::int16_t>(
-            view::zoomToFit(form.sceneState(), false, form.Pic1.outerWidth(),
-                            form.Pic1.outerHeight(), {ui::kZoomMinimum, ui::kZoomMaximum}));
-        QTRY_COMPARE(form.ZoomHSB.value(), fit);
-        QVERIFY(form.ShowAxesMNU.isChecked());
-        QCOMPARE(form.Pic1.drawnSinceClear().front().kind, ui::DrawCall::Kind::Line);
-        QCOMPARE(form.Pic1.drawnSinceClear().front().colour, view::kAxisColour);
-        QVERIFY(form.elements.ShowElementsMNU.isChecked());
-        const std::vector<ui::DrawCall>& calls = form.Pic1.drawnSinceClear();
+            view::zoomToFit(form.sceneState(), false, form.Pic1().outerWidth(),
+                            form.Pic1().outerHeight(), {ui::kZoomMinimum, ui::kZoomMaximum}));
+        QTRY_COMPARE(form.ZoomHSB().value(), fit);
+        QVERIFY(form.ShowAxesMNU().isChecked());
+        QCOMPARE(form.Pic1().drawnSinceClear().front().kind, ui::DrawCall::Kind::Line);
+        QCOMPARE(form.Pic1().drawnSinceClear().front().colour, view::kAxisColour);
+        QVERIFY(form.ShowElementsMNU().isChecked());
+        const std::vector<ui::DrawCall>& calls = form.Pic1().drawnSinceClear();
         const auto firstCircle = std::find_if(calls.begin(), calls.end(), [](const auto& c) {
             return c.kind == ui::DrawCall::Kind::Circle;
         });
@@ -88,8 +88,9 @@ private slots:
                             [](const auto& c) { return c.kind == ui::DrawCall::Kind::Polygon; }));
     }
 
-    // --stereogram opens the stereogram's window beside the main one, its check item checked,
-    // in the look the other options set; the main window keeps its first picture.
+    // --stereogram opens the stereogram's window beside the main one once that is on the screen,
+    // its check item checked, in the look the other options set; the main window keeps its first
+    // picture.
     void stereogramOpensBesideInItsLook() {
         ui::StartOptions options;
         options.stereogram = true;
@@ -99,12 +100,14 @@ private slots:
         form.open();
         ui::applyStartOptions(form, options);
         QVERIFY(QTest::qWaitFor([&form] { return form.sceneState().InitPending == 0; }));
-        const ui::StereogramWindow* stereogram = form.stereogramWindow();
-        QVERIFY(stereogram != nullptr && stereogram->isVisible());
-        QVERIFY(form.ShowStereogramMNU.isChecked());
+        ui::StereogramWindow* stereogram = form.stereogramWindow();
+        QVERIFY(stereogram != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(stereogram));
+        QVERIFY(form.ShowStereogramMNU().isChecked());
         QCOMPARE(stereogram->look(), (ui::StereogramLook{false, true}));
         QCOMPARE(stereogram->content().vector(), (model::Vec3{2, 5, 1}));
-        QVERIFY(stereogram->frameGeometry().left() > form.window.widget()->frameGeometry().right());
+        QVERIFY(stereogram->frameGeometry().left() >
+                form.window().widget()->frameGeometry().right());
     }
 };
 

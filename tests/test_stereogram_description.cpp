@@ -46,7 +46,8 @@ private slots:
         QTest::newRow("m-3m, zero vector")
             << "m-3m" << Vec3{0, 0, 0}
             << QStringLiteral(
-                   "m-3m: no points, the vector being zero; 9 mirrors, the primitive among them; "
+                   "m-3m: the vector is zero, and every image is the centre; 9 mirrors, the "
+                   "primitive among them; "
                    "4-fold with a mirror normal to it at the centre along [0 0 1]; 4-fold with a "
                    "mirror normal to it on the primitive along [1 0 0] and [0 1 0]; 2-fold with "
                    "a mirror normal to it on the primitive along [1 1 0] and [1 −1 0]; 3-fold "

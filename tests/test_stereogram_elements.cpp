@@ -7,7 +7,9 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "model/groups/point_group_catalogue.h"
 #include "point_group_fixture.h"
+#include "view/stereogram/general_position.h"
 #include "view/stereogram/stereogram_elements.h"
 
 using model::ExactMatrix;
@@ -184,6 +186,64 @@ class StereogramElementsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The hexagonal groups as the Tables draw them down c: their mirrors, the primitive heavy
+    // or thin, the symbol at the centre, the 2-fold lenses on the primitive, and the marks of
+    // (2, 5, 1).
+    void hexagonalStereograms_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("mirrors");
+        QTest::addColumn<bool>("heavyPrimitive");
+        QTest::addColumn<QString>("centre");
+        QTest::addColumn<int>("lenses");
+        QTest::addColumn<int>("dots");
+        QTest::addColumn<int>("circles");
+        QTest::addColumn<int>("dotsInCircles");
+        QTest::newRow("6/mmm") << "6/mmm" << 7 << true << "6/m" << 12 << 0 << 0 << 12;
+        QTest::newRow("-6m2") << "-6m2" << 4 << true << "-6" << 6 << 0 << 0 << 6;
+        QTest::newRow("321") << "321" << 0 << false << "3" << 6 << 3 << 3 << 0;
+        QTest::newRow("6mm") << "6mm" << 6 << false << "6" << 0 << 12 << 0 << 0;
+        QTest::newRow("-3m1") << "-3m1" << 3 << false << "-3" << 6 << 6 << 6 << 0;
+    }
+
+    void hexagonalStereograms() {
+        QFETCH(QString, group);
+        QFETCH(int, mirrors);
+        QFETCH(bool, heavyPrimitive);
+        QFETCH(QString, centre);
+        QFETCH(int, lenses);
+        QFETCH(int, dots);
+        QFETCH(int, circles);
+        QFETCH(int, dotsInCircles);
+        const model::PointGroup& g = model::findPointGroup(group.toStdString());
+        const StereogramElements elements = view::stereogram::stereogramElements(g);
+        QCOMPARE(static_cast<int>(elements.mirrors.size()), mirrors);
+        QCOMPARE(elements.heavyPrimitive, heavyPrimitive);
+        QString atCentre;
+        int onPrimitive = 0;
+        for (const AxisElement& axis : elements.axes) {
+            for (const AxisSymbol& symbol : axis.symbols) {
+                if (symbol.place == SymbolPlace::Centre) {
+                    atCentre = kindName(symbol.kind);
+                }
+                onPrimitive += symbol.place == SymbolPlace::Primitive &&
+                               symbol.look.shape == SymbolShape::Lens;
+            }
+        }
+        QCOMPARE(atCentre, centre);
+        QCOMPARE(onPrimitive, lenses);
+        int dotsAlone = 0;
+        int circlesAlone = 0;
+        int both = 0;
+        for (const auto& mark : view::stereogram::generalPosition(g, {2, 5, 1})) {
+            both += mark.dot && mark.circle;
+            dotsAlone += mark.dot && !mark.circle;
+            circlesAlone += mark.circle && !mark.dot;
+        }
+        QCOMPARE(dotsAlone, dots);
+        QCOMPARE(circlesAlone, circles);
+        QCOMPARE(both, dotsInCircles);
+    }
+
     // Each group shows the Tables' mirrors and axis symbols, by kind, count and place.
     void elementsOfTheGroup_data() {
         QTest::addColumn<QString>("group");

@@ -21,11 +21,13 @@ namespace {
 const view::stereogram::PagePoint kInTheCentreSquare{0.04, 0};
 const view::stereogram::PagePoint kOnTheCentreCircle{0.02, 0};
 const view::stereogram::PagePoint kOnTheMirrorX{0.6, 0};
+// As far as any symbol at the centre reaches, as a fraction of the primitive's radius.
+constexpr double kCentreSymbolReach = 0.1;
 // How near a pixel's channels must be to a colour to count as it, smoothing aside.
 constexpr int kColourTolerance = 40;
 
 ui::StereogramWindow& openStereogram(ui::Form1& form) {
-    form.ShowStereogramMNU.setChecked(true);
+    form.ShowStereogramMNU().setChecked(true);
     return *form.stereogramWindow();
 }
 
@@ -124,40 +126,40 @@ private slots:
     void opensBesideAndClosesAlone() {
         QCOMPARE(form_->stereogramWindow(), nullptr);
         QVERIFY(activate(*form_));
-        QTest::keyClick(form_->window.widget(), Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(form_->window().widget(), Qt::Key_T, Qt::ControlModifier);
         ui::StereogramWindow* stereogram = form_->stereogramWindow();
         QVERIFY(stereogram != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(stereogram));
-        QVERIFY(form_->ShowStereogramMNU.isChecked());
+        QVERIFY(form_->ShowStereogramMNU().isChecked());
         QCOMPARE(stereogram->windowTitle(), QString("Stereogram: m-3m"));
         QCOMPARE(stereogram->view().accessibleName(), QString("Stereogram"));
         QVERIFY(stereogram->view().accessibleDescription().startsWith(
             "m-3m: 48 points, 24 above and 24 below; 9 mirrors, the primitive among them"));
         QVERIFY(stereogram->frameGeometry().left() >
-                form_->window.widget()->frameGeometry().right());
+                form_->window().widget()->frameGeometry().right());
 
         // Its own menu opens on its keys, with its own items.
         stereogram->view().setFocus();
         QTest::keyClick(&stereogram->view(), Qt::Key_F10, Qt::ShiftModifier);
-        QTRY_VERIFY(stereogram->menu.isVisible());
+        QTRY_VERIFY(stereogram->menu().isVisible());
         QStringList captions;
-        for (const QAction* action : stereogram->menu.actions()) {
+        for (const QAction* action : stereogram->menu().actions()) {
             captions << action->text().remove('&');
         }
         QCOMPARE(captions, (QStringList{"Save Stereogram As\u2026", "Copy Stereogram", "",
                                         "Show Symmetry Elements", "Colour by Sign Pattern"}));
-        stereogram->menu.close();
+        stereogram->menu().close();
 
         stereogram->close();
         QVERIFY(!stereogram->isVisible());
-        QVERIFY(!form_->ShowStereogramMNU.isChecked());
-        QVERIFY(form_->window.widget()->isVisible());
+        QVERIFY(!form_->ShowStereogramMNU().isChecked());
+        QVERIFY(form_->window().widget()->isVisible());
 
-        form_->ShowStereogramMNU.trigger();
+        form_->ShowStereogramMNU().trigger();
         QVERIFY(stereogram->isVisible());
-        QTest::mouseClick(form_->ExitBTN.widget(), Qt::LeftButton);
+        QTest::mouseClick(form_->ExitBTN().widget(), Qt::LeftButton);
         QVERIFY(!stereogram->isVisible());
-        QVERIFY(!form_->window.widget()->isVisible());
+        QVERIFY(!form_->window().widget()->isVisible());
     }
 
     void highlightFollowsTheInspectedEntry_data() {
@@ -191,12 +193,34 @@ private slots:
         QVERIFY(imageInColour(image, stereogram, imageOf(*form_, entry), highlight));
         QCOMPARE(colourNear(image, sample, highlight), !element.isEmpty());
 
-        form_->Pic1.widget()->setFocus();
-        QTest::keyClick(form_->Pic1.widget(), Qt::Key_PageDown);
+        form_->Pic1().widget()->setFocus();
+        QTest::keyClick(form_->Pic1().widget(), Qt::Key_PageDown);
         image = shown(stereogram);
         QVERIFY(imageInColour(image, stereogram, imageOf(*form_, entry + 1), highlight));
         QVERIFY(!imageInColour(image, stereogram, imageOf(*form_, entry), highlight));
         QVERIFY(fixture::inkAt(image, sample));
+    }
+
+    void highlightsThePointRestedOnWhenOpened_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("m-3m") << "m-3m" << 13;
+        QTest::newRow("6/mmm, in hexagonal axes") << "6/mmm" << 20;
+    }
+
+    // Opened while the pointer rests on a point, it highlights the point's image at the
+    // pointer's next move, though that move changes nothing else the window shows.
+    void highlightsThePointRestedOnWhenOpened() {
+        QFETCH(QString, group);
+        QFETCH(int, entry);
+        QVERIFY(chooseGroup(*form_, group));
+        const model::SceneState& scene = form_->sceneState();
+        const auto x = static_cast<float>(scene.ScreenX[entry]);
+        const auto y = static_cast<float>(scene.ScreenY[entry]);
+        form_->Pic1_MouseMove(x, y);
+        const ui::StereogramWindow& stereogram = openStereogram(*form_);
+        form_->Pic1_MouseMove(x + 1, y);
+        QCOMPARE(stereogram.view().highlight(), stereogram.content().operationOfEntry(entry));
     }
 
     void pointingInTheStereogramInspects_data() {
@@ -217,7 +241,7 @@ private slots:
         const int expected = lowestAtPlaceOf(*form_, entry);
         QTest::mouseMove(&stereogram.view(), placeOf(stereogram, imageOf(*form_, entry)).toPoint());
         QTRY_COMPARE(inspectionBoxes(*form_), boxesFor(*form_, expected));
-        QCOMPARE(form_->inXYZdushLBL[0].backColour(),
+        QCOMPARE(form_->inXYZdushLBL()[0].backColour(),
                  view::inspectEntry(form_->sceneState(), static_cast<std::int16_t>(expected)).tint);
         QCOMPARE(stereogram.view().highlight(), stereogram.content().operationOfEntry(expected));
         QVERIFY(form_->pointTipShown());
@@ -240,32 +264,63 @@ private slots:
         QVERIFY(!form_->pointTipShown());
     }
 
+    void tipLeavesTheLitElementInSight_data() {
+        QTest::addColumn<model::ExactMatrix>("operation");
+        QTest::newRow("2 0,0,z: the lens at the centre") << fixture::kTwoZ;
+        QTest::newRow("-1: the small circle at the centre") << fixture::kInversion;
+    }
+
+    // Stepping with Page Down in the stereogram to an operation whose element stands at the
+    // centre puts the tip where it covers neither the image nor that element.
+    void tipLeavesTheLitElementInSight() {
+        QFETCH(model::ExactMatrix, operation);
+        ui::StereogramWindow& stereogram = openStereogram(*form_);
+        QVERIFY(QTest::qWaitForWindowExposed(&stereogram));
+        const int entry = entryOf(*form_, operation);
+        const std::optional<int> wanted = stereogram.content().operationOfEntry(entry);
+        stereogram.view().setFocus();
+        for (int k = 0; k < kCubicFirstPole && stereogram.view().highlight() != wanted; ++k) {
+            QTest::keyClick(&stereogram.view(), Qt::Key_PageDown);
+        }
+        QCOMPARE(stereogram.view().highlight(), wanted);
+        QVERIFY(form_->pointTipShown());
+        const QRect tip = form_->pointTip().geometry();
+        const QRect image = *stereogram.view().imageOnScreen(*wanted);
+        const double reach = stereogram.view().frame().length(kCentreSymbolReach);
+        const QPointF centre = stereogram.view().frame().centre;
+        const QRect element = QRectF(centre - QPointF(reach, reach), centre + QPointF(reach, reach))
+                                  .toAlignedRect()
+                                  .translated(stereogram.view().mapToGlobal(QPoint(0, 0)));
+        QVERIFY(!tip.intersects(image));
+        QVERIFY(!tip.intersects(element));
+    }
+
     // Fix gives it the new vector at once; a turn of the view leaves it as it is; its menu's
     // items hide the elements and colour the points as the picture does.
     void followsFixAndItsMenuButNotTheTurns() {
         ui::StereogramWindow& stereogram = openStereogram(*form_);
         QVERIFY(QTest::qWaitForWindowExposed(&stereogram));
-        typeInto(form_->inXYZ[0], "1");
-        typeInto(form_->inXYZ[1], "2");
-        typeInto(form_->inXYZ[2], "3");
-        QTest::mouseClick(form_->XYZreflexBTN.widget(), Qt::LeftButton);
+        typeInto(form_->inXYZ()[0], "1");
+        typeInto(form_->inXYZ()[1], "2");
+        typeInto(form_->inXYZ()[2], "3");
+        QTest::mouseClick(form_->XYZreflexBTN().widget(), Qt::LeftButton);
         QCOMPARE(stereogram.content().vector(), (model::Vec3{1, 2, 3}));
         const QPointF vector = placeOf(stereogram, {1, 2, 3});
         QVERIFY(fixture::inkAt(shown(stereogram), vector));
 
         deliverPostedEvents();
         PaintCount painted(&stereogram);
-        QTest::mouseClick(form_->RollBTN[0].widget(), Qt::LeftButton);
+        QTest::mouseClick(form_->RollBTN()[0].widget(), Qt::LeftButton);
         deliverPostedEvents();
         QCOMPARE(painted.take(), QStringList());
 
         const QPointF square = pageAt(stereogram, kInTheCentreSquare);
-        stereogram.elementsAction.trigger();
+        stereogram.elementsItem().trigger();
         QVERIFY(fixture::paperAt(shown(stereogram), square));
-        stereogram.elementsAction.trigger();
+        stereogram.elementsItem().trigger();
         QVERIFY(fixture::inkAt(shown(stereogram), square));
 
-        stereogram.colourAction.trigger();
+        stereogram.colourItem().trigger();
         const model::Rgb& red = form_->sceneState().PointColor[0];
         QVERIFY(colourNear(shown(stereogram), vector, QColor(red[0], red[1], red[2])));
     }
@@ -275,8 +330,8 @@ private slots:
     void followsTheChosenGroup() {
         ui::StereogramWindow& stereogram = openStereogram(*form_);
         QVERIFY(QTest::qWaitForWindowExposed(&stereogram));
-        QComboBox* chooser = form_->PointGroupCMB.widget();
-        static_cast<void>(form_->PointGroupCMB.count());  // its list is made when first used
+        QComboBox* chooser = form_->PointGroupCMB().widget();
+        static_cast<void>(form_->PointGroupCMB().count());  // its list is made when first used
         chooser->setCurrentIndex(chooser->findText("4/mmm"));
         QCOMPARE(stereogram.windowTitle(), QString("Stereogram: 4/mmm"));
         const QImage image = shown(stereogram);
@@ -318,24 +373,25 @@ private slots:
         stereogram.resize(300, 200);
         QTemporaryDir folder;
         const QString path = folder.filePath(name);
-        stereogram.askPath = [&path](const std::string&) -> std::optional<std::string> {
+        stereogram.saving().setAskPath([&path](const std::string&) -> std::optional<std::string> {
             return path.toStdString();
-        };
+        });
         // Ctrl+S in its window saves the stereogram, not the picture.
         // The platform reports the window active before the application has taken it so.
         stereogram.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &stereogram);
         int picturesAsked = 0;
-        form_->askPicturePath = [&picturesAsked](const std::string&) -> std::optional<std::string> {
-            ++picturesAsked;
-            return std::nullopt;
-        };
+        form_->pictureCommands().saving().setAskPath(
+            [&picturesAsked](const std::string&) -> std::optional<std::string> {
+                ++picturesAsked;
+                return std::nullopt;
+            });
         QTest::keyClick(&stereogram.view(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(picturesAsked, 0);
         const int side = std::min(stereogram.view().width(), stereogram.view().height());
         if (name.endsWith(".png")) {
             QCOMPARE(QImage(path).size(), QSize(side, side));
-            stereogram.copyAction.trigger();
+            stereogram.copyItem().trigger();
             QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
                      QImage(path).convertToFormat(QImage::Format_RGB32));
         } else {

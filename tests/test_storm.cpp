@@ -90,7 +90,7 @@ class Storm {
 public:
     explicit Storm(ui::Form1& form)
         : form_(form),
-          surface_(form.Pic1.widget()),
+          surface_(form.Pic1().widget()),
           random_(kSeed),
           texts_(random_),
           kinds_(kKindWeights.begin(), kKindWeights.end()) {
@@ -132,9 +132,12 @@ public:
                          modifiers);
         QApplication::sendEvent(surface_, &move);
         const model::SceneState& state = form_.sceneState();
-        expected_.shownEntry = view::nearestPoint(state, form_.Pic1.outerHeight(),
-                                                  static_cast<float>(ui::pixelsToTwips(at.x())),
-                                                  static_cast<float>(ui::pixelsToTwips(at.y())));
+        // Pointing at no point shows entry 0.
+        expected_.shownEntry = view::pointWithinReach(state, form_.Pic1().outerHeight(),
+                                                      static_cast<float>(ui::pixelsToTwips(at.x())),
+                                                      static_cast<float>(ui::pixelsToTwips(at.y())),
+                                                      form_.drawnEntries())
+                                   .value_or(0);
         expected_.shownInput = state.InVec;
         return QString("move over the surface to (%1, %2), buttons %3, keys %4")
             .arg(at.x())
@@ -155,7 +158,7 @@ public:
         if (state.InVec != expected_.input) {
             return "the input vector changed without Fix";
         }
-        for (const ui::DrawCall& call : form_.Pic1.drawnSinceClear()) {
+        for (const ui::DrawCall& call : form_.Pic1().drawnSinceClear()) {
             if (!std::isfinite(call.x1) || !std::isfinite(call.y1) || !std::isfinite(call.x2) ||
                 !std::isfinite(call.y2)) {
                 return "the surface was handed a value that is not finite";
@@ -173,27 +176,27 @@ public:
 private:
     QString inspectionViolation() const {
         const model::Matrix& m = expected_.table[expected_.shownEntry];
-        for (std::size_t j = 0; j < form_.EM.size(); ++j) {
-            if (!readsBackAs(form_.EM[j].text(), m[j])) {
+        for (std::size_t j = 0; j < form_.EM().size(); ++j) {
+            if (!readsBackAs(form_.EM()[j].text(), m[j])) {
                 return QString("EM(%1) shows \"%2\", not element %1 of entry %3")
                     .arg(j)
-                    .arg(QString::fromStdString(form_.EM[j].text()))
+                    .arg(QString::fromStdString(form_.EM()[j].text()))
                     .arg(expected_.shownEntry);
             }
         }
         const model::Vec3 image = model::applyMatrix(m, expected_.shownInput);
-        for (std::size_t j = 0; j < form_.DushXYZ.size(); ++j) {
-            if (!readsBackAs(form_.DushXYZ[j].text(), image[j])) {
+        for (std::size_t j = 0; j < form_.DushXYZ().size(); ++j) {
+            if (!readsBackAs(form_.DushXYZ()[j].text(), image[j])) {
                 return QString("DushXYZ(%1) shows \"%2\", not %3 of entry %4")
                     .arg(j)
-                    .arg(QString::fromStdString(form_.DushXYZ[j].text()))
+                    .arg(QString::fromStdString(form_.DushXYZ()[j].text()))
                     .arg(image[j], 0, 'g', 17)
                     .arg(expected_.shownEntry);
             }
         }
         const model::ColourValue tint = view::tintOf(expected_.colours[expected_.shownEntry]);
-        for (std::size_t j = 0; j < form_.inXYZdushLBL.size(); ++j) {
-            if (form_.inXYZdushLBL[j].backColour() != tint) {
+        for (std::size_t j = 0; j < form_.inXYZdushLBL().size(); ++j) {
+            if (form_.inXYZdushLBL()[j].backColour() != tint) {
                 return QString("inXYZdushLBL(%1) is not tinted as entry %2")
                     .arg(j)
                     .arg(expected_.shownEntry);
@@ -211,8 +214,8 @@ private:
     }
 
     QString type() {
-        const std::size_t box = pick(form_.inXYZ.size());
-        auto* edit = qobject_cast<QLineEdit*>(form_.inXYZ[box].widget());
+        const std::size_t box = pick(form_.inXYZ().size());
+        auto* edit = qobject_cast<QLineEdit*>(form_.inXYZ()[box].widget());
         const StormTexts::Text typed = texts_.next();
         if (!typed.typeable) {
             edit->setText(typed.text);
@@ -231,9 +234,9 @@ private:
     }
 
     QString fix() {
-        button(form_.XYZreflexBTN)->click();
-        for (std::size_t k = 0; k < form_.inXYZ.size(); ++k) {
-            expected_.input[k] = model::readLeadingNumber(form_.inXYZ[k].text());
+        button(form_.XYZreflexBTN())->click();
+        for (std::size_t k = 0; k < form_.inXYZ().size(); ++k) {
+            expected_.input[k] = model::readLeadingNumber(form_.inXYZ()[k].text());
         }
         // The inspected entry shows its image of the new vector at once.
         expected_.shownInput = expected_.input;
@@ -241,19 +244,20 @@ private:
     }
 
     QString roll() {
-        const std::size_t index = pick(form_.RollBTN.size());
-        button(form_.RollBTN[index])->click();
+        const std::size_t index = pick(form_.RollBTN().size());
+        button(form_.RollBTN()[index])->click();
         return QString("press RollBTN(%1)").arg(index);
     }
 
     QString toggle() {
-        ui::CheckBox& box = between(0, 1) == 1 ? form_.LinePermitCHK : form_.XYZpolepointpermitCHK;
+        ui::CheckBox& box =
+            between(0, 1) == 1 ? form_.LinePermitCHK() : form_.XYZpolepointpermitCHK();
         button(box)->click();
         return QString("click %1").arg(button(box)->text());
     }
 
     QString zoomStep() {
-        auto* bar = qobject_cast<QScrollBar*>(form_.ZoomHSB.widget());
+        auto* bar = qobject_cast<QScrollBar*>(form_.ZoomHSB().widget());
         const auto action = kZoomActions[pick(kZoomActions.size())];
         bar->triggerAction(action);
         return QString("zoom action %1 to %2").arg(action).arg(bar->value());
@@ -262,8 +266,8 @@ private:
     QString zoomSet() {
         const bool far = between(0, 9) == 0;
         const int value = far ? between(-kFarZoom, kFarZoom)
-                              : between(form_.ZoomHSB.minimum(), form_.ZoomHSB.maximum());
-        form_.ZoomHSB.setValue(static_cast<std::int16_t>(value));
+                              : between(form_.ZoomHSB().minimum(), form_.ZoomHSB().maximum());
+        form_.ZoomHSB().setValue(static_cast<std::int16_t>(value));
         return QString("set zoom %1").arg(value);
     }
 
@@ -303,7 +307,7 @@ private:
 
     // A move over the rest of the window leaves the inspection as it was.
     QString moveElsewhere() {
-        QWidget* window = form_.window.widget();
+        QWidget* window = form_.window().widget();
         const QRect picture = surface_->geometry();
         QPointF at;
         do {
@@ -338,7 +342,7 @@ private slots:
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
         Storm storm(form);
-        const QWidget* surface = form.Pic1.widget();
+        const QWidget* surface = form.Pic1().widget();
         storm.moveOnSurface(QPointF(surface->width() / 2.0, surface->height() / 2.0));
         QVERIFY2(storm.violation().isEmpty(), qPrintable(storm.violation()));
         for (int n = 1; n <= events; ++n) {

@@ -45,28 +45,30 @@ QPoint pixelOfEntry(const ui::Form1& form, int entry) {
 // Moves the pointer there through the window system, even where it already stands, and
 // delivers what follows, the repaint included.
 void hover(ui::Form1& form, QPoint at) {
-    QWidget* window = form.window.widget();
-    QTest::mouseMove(window->windowHandle(), form.Pic1.widget()->mapTo(window, at));
+    QWidget* window = form.window().widget();
+    QTest::mouseMove(window->windowHandle(), form.Pic1().widget()->mapTo(window, at));
     deliverPostedEvents();
 }
 
 // The window system passes on no move to where the pointer already is: it leaves the surface
 // first, for the window of each case.
 void enterSurface(ui::Form1& form, QPoint at) {
-    QTest::mouseMove(form.window.widget()->windowHandle(), QPoint(0, 0));
+    QTest::mouseMove(form.window().widget()->windowHandle(), QPoint(0, 0));
     hover(form, at);
 }
 
 // Whether every output shows the entry the pointer is on.
 QString outputFault(const ui::Form1& form, QPoint at) {
-    const view::Inspection expected = view::inspectPoint(
-        form.sceneState(), form.Pic1.outerHeight(), static_cast<float>(ui::pixelsToTwips(at.x())),
-        static_cast<float>(ui::pixelsToTwips(at.y())));
+    // Pointing at no point shows entry 0.
+    const std::optional<std::int16_t> near = view::pointWithinReach(
+        form.sceneState(), form.Pic1().outerHeight(), static_cast<float>(ui::pixelsToTwips(at.x())),
+        static_cast<float>(ui::pixelsToTwips(at.y())), form.drawnEntries());
+    const view::Inspection expected = view::inspectEntry(form.sceneState(), near.value_or(0));
     if (inspectionBoxes(form) != expectedTexts(expected)) {
         return "the boxes show " + inspectionBoxes(form).join(' ');
     }
-    for (std::size_t j = 0; j < form.inXYZdushLBL.size(); ++j) {
-        if (form.inXYZdushLBL[j].backColour() != expected.tint) {
+    for (std::size_t j = 0; j < form.inXYZdushLBL().size(); ++j) {
+        if (form.inXYZdushLBL()[j].backColour() != expected.tint) {
             return QString("label %1 has another tint").arg(j);
         }
     }
@@ -125,7 +127,7 @@ private slots:
         const QPoint at = pixelOfEntry(form, kPickedEntry);
         enterSurface(form, at);
         QCOMPARE(outputFault(form, at), QString());
-        PaintCount paints(form.window.widget());
+        PaintCount paints(form.window().widget());
         hover(form, at + step);
         hover(form, at);
         QCOMPARE(paints.take(), QStringList());
@@ -138,13 +140,13 @@ private slots:
         QVERIFY(openAndWaitForFirstPicture(form));
         const QPoint at = pixelOfEntry(form, kPickedEntry);
         enterSurface(form, at);
-        typeInto(form.EM[0], "7");
-        form.DushXYZ[1].widget()->end(false);
+        typeInto(form.EM()[0], "7");
+        form.DushXYZ()[1].widget()->end(false);
         deliverPostedEvents();
-        PaintCount paints(form.window.widget());
+        PaintCount paints(form.window().widget());
         hover(form, at + QPoint(1, 0));
         QCOMPARE(outputFault(form, at), QString());
-        QCOMPARE(form.DushXYZ[1].widget()->cursorPosition(), 0);
+        QCOMPARE(form.DushXYZ()[1].widget()->cursorPosition(), 0);
         const QStringList painted = paints.take();
         QVERIFY2(painted.contains("EM(0)"), qPrintable(painted.join(' ')));
         QVERIFY2(!painted.contains("EM(1)") && !painted.contains("inXYZdushLBL(0)"),
@@ -156,18 +158,18 @@ private slots:
     void unchangedClickKeepsItsCallsWithoutRepainting() {
         ui::Form1 form;
         QVERIFY(openAndWaitForFirstPicture(form));
-        QWidget* surface = form.Pic1.widget();
+        QWidget* surface = form.Pic1().widget();
         const QPoint inside(surface->width() / 2, surface->height() / 2);
         QTest::mouseClick(surface, Qt::LeftButton, {}, inside);
         deliverPostedEvents();
-        const std::vector<ui::DrawCall> calls = form.Pic1.drawnSinceClear();
+        const std::vector<ui::DrawCall> calls = form.Pic1().drawnSinceClear();
         const model::SceneState before = form.sceneState();
-        const std::uint64_t clears = form.Pic1.clearCount();
-        PaintCount paints(form.window.widget());
+        const std::uint64_t clears = form.Pic1().clearCount();
+        PaintCount paints(form.window().widget());
         QTest::mouseClick(surface, Qt::LeftButton, {}, inside);
         deliverPostedEvents();
-        QCOMPARE(form.Pic1.clearCount(), clears + 1);
-        QVERIFY(form.Pic1.drawnSinceClear() == calls);
+        QCOMPARE(form.Pic1().clearCount(), clears + 1);
+        QVERIFY(form.Pic1().drawnSinceClear() == calls);
         QVERIFY(form.sceneState().ScreenX == before.ScreenX);
         QVERIFY(form.sceneState().ScreenY == before.ScreenY);
         QCOMPARE(paints.take(), QStringList());

@@ -25,9 +25,7 @@ struct Circles {
 
 Circles circlesAt(model::SceneState& state, bool poles, int zoom) {
     Surface surface(kSide, kSide);
-    view::drawPicture(state, surface.box,
-                      {static_cast<std::int16_t>(zoom), poles ? view::kChecked : view::kUnchecked,
-                       view::kUnchecked});
+    view::drawPicture(state, surface.box, {static_cast<std::int16_t>(zoom), poles, false});
     Circles circles;
     for (const DrawCall& call : surface.box.drawnSinceClear()) {
         if (call.kind != DrawCall::Kind::Circle) {

@@ -37,16 +37,16 @@ struct TipSeen {
 // Moves the pointer over the whole picture on a grid of `step` pixels, as a mouse does, and
 // notes every tip it shows.
 inline std::vector<TipSeen> tipsOverThePicture(ui::Form1& form, int step) {
-    QWidget* surface = form.Pic1.widget();
+    QWidget* surface = form.Pic1().widget();
     const model::SceneState& scene = form.sceneState();
-    const double reach = ui::twipsToPixels(view::pickRadius(form.Pic1.outerHeight()));
+    const double reach = ui::twipsToPixels(view::pickRadius(form.Pic1().outerHeight()));
     std::vector<TipSeen> seen;
     for (int x = 0; x < surface->width(); x += step) {
         for (int y = 0; y < surface->height(); y += step) {
             const QPoint at(x, y);
             const QPoint global = surface->mapToGlobal(at);
             movePointer(surface, at);
-            const auto near = view::pointWithinReach(scene, form.Pic1.outerHeight(),
+            const auto near = view::pointWithinReach(scene, form.Pic1().outerHeight(),
                                                      static_cast<float>(ui::pixelsToTwips(x)),
                                                      static_cast<float>(ui::pixelsToTwips(y)));
             if (!form.pointTip().isVisible() || !near) {

@@ -31,18 +31,18 @@ inline void pressButton(const ui::Control& control) {
 
 inline void setUpScene(ui::Form1& form, const WindowScene& scene) {
     for (int k = 0; k < scene.vector.size(); ++k) {
-        typeInto(form.inXYZ[k], scene.vector[k]);
+        typeInto(form.inXYZ()[k], scene.vector[k]);
     }
-    pressButton(form.XYZreflexBTN);
-    if (scene.poles != (form.XYZpolepointpermitCHK.value() == ui::CheckBox::kChecked)) {
-        pressButton(form.XYZpolepointpermitCHK);
+    pressButton(form.XYZreflexBTN());
+    if (scene.poles != (form.XYZpolepointpermitCHK().value() == ui::CheckBox::kChecked)) {
+        pressButton(form.XYZpolepointpermitCHK());
     }
-    if (scene.lines != (form.LinePermitCHK.value() == ui::CheckBox::kChecked)) {
-        pressButton(form.LinePermitCHK);
+    if (scene.lines != (form.LinePermitCHK().value() == ui::CheckBox::kChecked)) {
+        pressButton(form.LinePermitCHK());
     }
-    form.ZoomHSB.setValue(static_cast<std::int16_t>(scene.zoom));
+    form.ZoomHSB().setValue(static_cast<std::int16_t>(scene.zoom));
     const QString letters = "LRUD";
     for (const QChar letter : scene.turns) {
-        pressButton(form.RollBTN[letters.indexOf(letter)]);
+        pressButton(form.RollBTN()[letters.indexOf(letter)]);
     }
 }

@@ -94,14 +94,6 @@
         <translation>--scale nimmt eine Zahl größer als 0 und bis %1, nicht &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Show the orbit under the point group NAME, one of those --groups lists; m-3m when not given.</source>
-        <translation>Die Bahn unter der Punktgruppe NAME zeigen, einer der von --groups aufgeführten; ohne Angabe m-3m.</translation>
-    </message>
-    <message>
-        <source>Print the point groups inside m-3m as tab-separated rows and exit: name, type, order and orientation.</source>
-        <translation>Die Punktgruppen in m-3m als tabulatorgetrennte Zeilen ausgeben und beenden: Name, Typ, Ordnung und Orientierung.</translation>
-    </message>
-    <message>
         <source>Print the special positions of the point group as tab-separated rows and exit: multiplicity, site symmetry and coordinates.</source>
         <translation>Die speziellen Lagen der Punktgruppe als tabulatorgetrennte Zeilen ausgeben und beenden: Zähligkeit, Lagesymmetrie und Koordinaten.</translation>
     </message>
@@ -140,22 +132,6 @@
     <message>
         <source>--view takes perspective or stereogram, not &apos;%1&apos;</source>
         <translation>--view nimmt perspective oder stereogram, nicht &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [options] [X Y Z]
-       %1 --export FILE [options] [X Y Z]
-       %1 --play ENTRY --export FILE [options] [X Y Z]
-       %1 --table [--group NAME] [--poles] [X Y Z]
-       %1 --groups
-       %1 --positions [--group NAME]
-</source>
-        <translation>Aufruf: %1 [Optionen] [X Y Z]
-        %1 --export FILE [Optionen] [X Y Z]
-        %1 --play ENTRY --export FILE [Optionen] [X Y Z]
-        %1 --table [--group NAME] [--poles] [X Y Z]
-        %1 --groups
-        %1 --positions [--group NAME]
-</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -210,6 +186,30 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
         <translation>%1; war %2 gemeint?</translation>
     </message>
     <message>
+        <source>Show the orbit under the point group NAME: one that --groups lists, the Schoenflies symbol of its type (D6h), or a Hermann-Mauguin symbol in full or with spaces; m-3m when not given.</source>
+        <translation>Die Bahn unter der Punktgruppe NAME zeigen: einer, die --groups aufführt, dem Schoenflies-Symbol ihres Typs (D6h) oder einem Hermann-Mauguin-Symbol, ausgeschrieben oder mit Leerzeichen; ohne Angabe m-3m.</translation>
+    </message>
+    <message>
+        <source>Print the point groups of cubic and hexagonal axes as tab-separated rows and exit: name, type, order, orientation, axes and Schoenflies symbol.</source>
+        <translation>Die Punktgruppen kubischer und hexagonaler Achsen als tabulatorgetrennte Zeilen ausgeben und beenden: Name, Typ, Ordnung, Orientierung, Achsen und Schoenflies-Symbol.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [X Y Z]
+       %1 --export FILE [options] [X Y Z]
+       %1 --play ENTRY --export FILE [options] [X Y Z]
+       %1 --table [--group NAME] [--poles] [X Y Z]
+       %1 --groups
+       %1 --positions [--group NAME]
+</source>
+        <translation>Aufruf: %1 [Optionen] [X Y Z]
+        %1 --export FILE [Optionen] [X Y Z]
+        %1 --play ENTRY --export FILE [Optionen] [X Y Z]
+        %1 --table [--group NAME] [--poles] [X Y Z]
+        %1 --groups
+        %1 --positions [--group NAME]
+</translation>
+    </message>
+    <message>
         <source>--play takes an entry of the table, not &apos;%1&apos;</source>
         <translation>--play nimmt einen Eintrag der Tabelle, nicht &apos;%1&apos;</translation>
     </message>
@@ -252,18 +252,6 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
         <translation>gelesen als %1</translation>
     </message>
     <message>
-        <source>&amp;Save Picture As…</source>
-        <translation>Bild &amp;speichern unter…</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Picture</source>
-        <translation>Bild &amp;kopieren</translation>
-    </message>
-    <message>
-        <source>Save Picture As</source>
-        <translation>Bild speichern unter</translation>
-    </message>
-    <message>
         <source>Matrix row %1 column %2</source>
         <translation>Matrix Zeile %1 Spalte %2</translation>
     </message>
@@ -288,40 +276,8 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
         <translation>Zoom</translation>
     </message>
     <message>
-        <source>Show Other Operations Dimmed</source>
-        <translation>Übrige Operationen gedimmt zeigen</translation>
-    </message>
-    <message>
-        <source>Put the Vector On</source>
-        <translation>Vektor legen auf</translation>
-    </message>
-    <message>
         <source>Point group</source>
         <translation>Punktgruppe</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom to Fit</source>
-        <translation>&amp;Einpassen</translation>
-    </message>
-    <message>
-        <source>Show &amp;Axes</source>
-        <translation>&amp;Achsen zeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>A&amp;bout Tessivane</source>
-        <translation>Ü&amp;ber Tessivane</translation>
-    </message>
-    <message>
-        <source>%1 cannot be saved: %2</source>
-        <translation>%1 lässt sich nicht speichern: %2</translation>
-    </message>
-    <message>
-        <source>Show S&amp;tereogram</source>
-        <translation>S&amp;tereogramm zeigen</translation>
     </message>
 </context>
 <context>
@@ -340,13 +296,6 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
     <message>
         <source>Tessivane Help</source>
         <translation>Hilfe zu Tessivane</translation>
-    </message>
-</context>
-<context>
-    <name>PictureFileDialog</name>
-    <message>
-        <source>Save Picture As</source>
-        <translation>Bild speichern unter</translation>
     </message>
 </context>
 <context>
@@ -377,6 +326,13 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
     </message>
 </context>
 <context>
+    <name>PictureSaving</name>
+    <message>
+        <source>%1 cannot be saved: %2</source>
+        <translation>%1 lässt sich nicht speichern: %2</translation>
+    </message>
+</context>
+<context>
     <name>PictureWriter</name>
     <message>
         <source>Could not write %1: %2</source>
@@ -397,6 +353,13 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
     <message>
         <source>the scale %1 is too small for a single pixel</source>
         <translation>der Maßstab %1 ist zu klein für auch nur ein Pixel</translation>
+    </message>
+</context>
+<context>
+    <name>Stereogram</name>
+    <message>
+        <source>Every image is the centre.</source>
+        <translation>Jedes Bild ist der Mittelpunkt.</translation>
     </message>
 </context>
 <context>
@@ -468,10 +431,6 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
     <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>no points, the vector being zero</source>
-        <translation>keine Punkte, da der Vektor null ist</translation>
     </message>
     <message>
         <source>%1 above</source>
@@ -610,6 +569,10 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
         <translation>%1 Punkte hinter dem Auge, nicht gezeichnet</translation>
     </message>
     <message>
+        <source>the vector is zero, and every image is the centre</source>
+        <translation>der Vektor ist null, und jedes Bild ist der Mittelpunkt</translation>
+    </message>
+    <message>
         <source>a1 turned by %1, c kept</source>
         <translation>a1 um %1 gedreht, c bleibt</translation>
     </message>
@@ -639,10 +602,59 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
     </message>
 </context>
 <context>
+    <name>ui::GroupChoice</name>
+    <message>
+        <source>Show Other Operations Dimmed</source>
+        <translation>Übrige Operationen gedimmt zeigen</translation>
+    </message>
+    <message>
+        <source>Put the Vector On</source>
+        <translation>Vektor legen auf</translation>
+    </message>
+</context>
+<context>
     <name>ui::OperationPlay</name>
     <message>
         <source>&amp;Play the Operation</source>
         <translation>Operation &amp;vorführen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PictureCommands</name>
+    <message>
+        <source>Save Picture As</source>
+        <translation>Bild speichern unter</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture As…</source>
+        <translation>Bild &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom to Fit</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Axes</source>
+        <translation>&amp;Achsen zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>A&amp;bout Tessivane</source>
+        <translation>Ü&amp;ber Tessivane</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StereogramLink</name>
+    <message>
+        <source>Show S&amp;tereogram</source>
+        <translation>S&amp;tereogramm zeigen</translation>
     </message>
 </context>
 <context>
@@ -676,8 +688,8 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
         <translation>Stereogramm: %1</translation>
     </message>
     <message>
-        <source>%1 cannot be saved: %2</source>
-        <translation>%1 lässt sich nicht speichern: %2</translation>
+        <source>C&amp;olour by Turn of a1</source>
+        <translation>Nach Drehung v&amp;on a1 färben</translation>
     </message>
 </context>
 </TS>

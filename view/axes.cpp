@@ -52,12 +52,15 @@ model::Vec3 turnedAs(const Axes& axes, const model::Vec3& point) {
     return turned;
 }
 
-Axes axesFor(const model::Vec3& input) {
+Axes axesFor(const model::Vec3& input, const model::Family& family) {
     const double largest = std::max({std::abs(input[0]), std::abs(input[1]), std::abs(input[2])});
     const double reach = largest > 0 ? largest : 1;
     Axes axes;
     for (int k = 0; k < model::kDimensions; ++k) {
-        axes.ends[k][k] = reach;
+        model::Vec3 along{};
+        along[k] = reach;
+        axes.ends[k] = family.cartesian(along);
+        axes.names[k] = family.axisNames()[k];
     }
     return axes;
 }
@@ -84,8 +87,7 @@ void drawAxes(const Axes& axes, const Projection& projection, ScreenPoint centre
         const ScreenPoint end = projection.place(axes.ends[k]);
         if (const auto at = drawableCentre(labelPlace(end, centre))) {
             surface.text(static_cast<float>(at->x), static_cast<float>(at->y),
-                         static_cast<float>(kAxisLabelHeight),
-                         std::string(1, model::kAxisLetters[k]), kAxisLabelColour);
+                         static_cast<float>(kAxisLabelHeight), axes.names[k], kAxisLabelColour);
         }
     }
 }

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/colour.h"
+#include "model/family/family.h"
 #include "model/scene_state.h"
 #include "view/drawing_surface.h"
 #include "view/projection.h"
@@ -21,11 +23,13 @@ inline constexpr double kAxisLabelHeight = 210;  // twips
 // A label's centre stands this far beyond its axis's end, away from the picture's centre.
 inline constexpr double kAxisLabelGap = 150;  // twips
 
-// The positive ends of the x, y and z axes, as the view has turned them; each axis runs
-// through the origin to the opposite of its end. The unit x, y and z are turned with them, so
-// that whatever else stands in the scene, such as its symmetry elements, turns with the points.
+// The positive ends of the family's axes (x, y, z or a1, a2, c) as the view has turned them,
+// with their names; each axis runs through the origin to the opposite of its end. The Cartesian
+// unit x, y and z are turned with them, so that whatever else stands in the scene, such as its
+// symmetry elements, turns with the points.
 struct Axes {
     std::array<model::Vec3, model::kDimensions> ends{};
+    std::array<std::string, model::kDimensions> names{"x", "y", "z"};
     std::array<model::Vec3, model::kDimensions> units{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 };
 
@@ -33,9 +37,10 @@ struct Axes {
 // have taken it.
 model::Vec3 turnedAs(const Axes& axes, const model::Vec3& point);
 
-// The unturned axes, as long as the input's largest coordinate, so that they reach the faces
-// of the cube that holds its orbit; a zero vector gets axes of length 1.
-Axes axesFor(const model::Vec3& input);
+// The unturned axes of the family, as long as the input's largest coordinate, so that in
+// cubic axes they reach the faces of the cube that holds its orbit; a zero vector gets axes
+// of length 1.
+Axes axesFor(const model::Vec3& input, const model::Family& family);
 
 // Turns the axes by one press of a roll button, exactly as turnView turns the points.
 void turnAxes(Axes& axes, double degToRad, std::int16_t buttonIndex);

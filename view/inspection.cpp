@@ -30,12 +30,10 @@ std::optional<std::int16_t> pointWithinReach(const model::SceneState& state, flo
     squared.fill(kNoPlace);
     const auto count = static_cast<std::size_t>(model::entryCount(state));
     for (std::size_t i = 0; i < count; ++i) {
-        const double dx = state.ScreenX[i] - static_cast<double>(x);
-        const double dy = state.ScreenY[i] - static_cast<double>(y);
         // A point that is no member is as far as a point without a position.
-        squared[i] = members.test(i) ? dx * dx + dy * dy : kNoPlace;
+        squared[i] = members.test(i) ? squaredDistance(state, i, x, y) : kNoPlace;
     }
-    const double threshold = kPickThresholdPerHeight * static_cast<double>(surfaceHeight);
+    const double threshold = pickThreshold(surfaceHeight);
     // A point without a position, NaN, is never below anything.
     const auto below = [](double d, double limit) { return d < limit ? d : limit; };
     std::array<double, kNearestChains> chains;
@@ -56,11 +54,7 @@ std::optional<std::int16_t> pointWithinReach(const model::SceneState& state, flo
 }
 
 double pickRadius(float surfaceHeight) {
-    return std::sqrt(kPickThresholdPerHeight * static_cast<double>(surfaceHeight));
-}
-
-std::int16_t nearestPoint(const model::SceneState& state, float surfaceHeight, float x, float y) {
-    return pointWithinReach(state, surfaceHeight, x, y).value_or(0);
+    return std::sqrt(pickThreshold(surfaceHeight));
 }
 
 model::ColourValue tintOf(const model::Rgb& colour) {
@@ -81,10 +75,6 @@ Inspection inspectEntry(const model::SceneState& state, std::int16_t entry) {
     }
     shown.tint = tintOf(state.PointColor[shown.entry]);
     return shown;
-}
-
-Inspection inspectPoint(const model::SceneState& state, float surfaceHeight, float x, float y) {
-    return inspectEntry(state, nearestPoint(state, surfaceHeight, x, y));
 }
 
 }  // namespace view

@@ -30,15 +30,25 @@ struct Inspection {
     model::ColourValue tint;
 };
 
+// What a point's squared distance from (x, y) must be below for the pointer there to pick it.
+inline double pickThreshold(float surfaceHeight) {
+    return kPickThresholdPerHeight * static_cast<double>(surfaceHeight);
+}
+
+// The squared distance in square twips of the entry's point, as last drawn, from (x, y); NaN
+// for a point without a position.
+inline double squaredDistance(const model::SceneState& state, std::size_t entry, float x, float y) {
+    const double dx = state.ScreenX[entry] - static_cast<double>(x);
+    const double dy = state.ScreenY[entry] - static_cast<double>(y);
+    return dx * dx + dy * dy;
+}
+
 // The point drawn nearest to (x, y) within the pick radius, the lowest index among equals;
 // none when no point is that near. Positions are those the last picture stored.
 // Only `members` are picked; the others, as those of another point group, are passed over.
 std::optional<std::int16_t> pointWithinReach(const model::SceneState& state, float surfaceHeight,
                                              float x, float y,
                                              const EntrySet& members = kAllEntries);
-
-// The same, entry 0 when none is near: the entry the window shows for a pointer anywhere.
-std::int16_t nearestPoint(const model::SceneState& state, float surfaceHeight, float x, float y);
 
 // How far from its centre, in twips, a point can be picked: what a tip beside it must keep clear
 // of, so that it never lies under a pointer that picks the point.
@@ -50,8 +60,5 @@ model::ColourValue tintOf(const model::Rgb& colour);
 // An entry's matrix, its image of the input vector (the unturned one, computed afresh from the
 // table) and its tint.
 Inspection inspectEntry(const model::SceneState& state, std::int16_t entry);
-
-// The inspection of the point nearest (x, y).
-Inspection inspectPoint(const model::SceneState& state, float surfaceHeight, float x, float y);
 
 }  // namespace view

@@ -9,11 +9,6 @@
 namespace view {
 namespace {
 
-model::ColourValue colourOf(const model::Rgb& rgb) {
-    return model::colourValue(model::roundHalfEven(rgb[0]), model::roundHalfEven(rgb[1]),
-                              model::roundHalfEven(rgb[2]));
-}
-
 model::ColourValue dimmedOf(const model::Rgb& rgb) {
     auto dim = [](double c) { return model::roundHalfEven(c * kDimmedShare); };
     return model::colourValue(dim(rgb[0]), dim(rgb[1]), dim(rgb[2]));
@@ -29,7 +24,7 @@ void draw(model::SceneState& state, DrawingSurface& surface, const PictureSwitch
     if (layers.beneath) {
         layers.beneath(projection, centre, surface);
     }
-    const int drawn = entriesDrawn(state, switches.polePoints != kUnchecked);
+    const int drawn = entriesDrawn(state, switches.polePoints);
     const int lastPoint = model::entryCount(state) - 1;
     for (int i = 0; i <= lastPoint; ++i) {
         const ScreenPoint placed = projection.place(state.OrbitPoint[i]);
@@ -47,7 +42,7 @@ void draw(model::SceneState& state, DrawingSurface& surface, const PictureSwitch
                            static_cast<float>(kCircleRadius),
                            member ? colourOf(state.PointColor[i]) : dimmedOf(state.PointColor[i]));
         }
-        if (!member || switches.centreLines != kChecked) {
+        if (!member || !switches.centreLines) {
             continue;
         }
         if (const auto ends = drawableLine(placed, centre)) {
@@ -62,6 +57,11 @@ void draw(model::SceneState& state, DrawingSurface& surface, const PictureSwitch
 }
 
 }  // namespace
+
+model::ColourValue colourOf(const model::Rgb& rgb) {
+    return model::colourValue(model::roundHalfEven(rgb[0]), model::roundHalfEven(rgb[1]),
+                              model::roundHalfEven(rgb[2]));
+}
 
 int entriesDrawn(const model::SceneState& state, bool polesShown) {
     return polesShown ? model::entryCount(state) : model::firstPoleEntry(state);

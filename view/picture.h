@@ -18,23 +18,23 @@ namespace view {
 inline constexpr double kCircleRadius = 100;  // twips
 inline constexpr model::ColourValue kCentreLineColour = model::colourValue(64, 64, 64);
 
-// Check box values as the picture reads them.
-inline constexpr std::int16_t kUnchecked = 0;
-inline constexpr std::int16_t kChecked = 1;
-
 // A dimmed ring keeps this share of its point's colour.
 inline constexpr double kDimmedShare = 0.3;
 
 // The control values one picture is drawn with.
 struct PictureSwitches {
-    std::int16_t zoomValue;    // the zoom bar, -1000..100
-    std::int16_t polePoints;   // pole points drawn unless unchecked
-    std::int16_t centreLines;  // centre lines drawn only when exactly checked
+    std::int16_t zoomValue;  // the zoom bar, -1000..100
+    bool polePoints;
+    bool centreLines;
     // The entries of the chosen point group, and the poles; the others are left out, or drawn
     // as dim rings without lines.
     EntrySet members = kAllEntries;
     bool othersDimmed = false;
 };
+
+// The colour a point of this palette colour is drawn in, each component rounded, halves to the
+// even one.
+model::ColourValue colourOf(const model::Rgb& rgb);
 
 // What a picture draws besides its points, with its projection and its centre: beneath the
 // points, then over them. Either may be empty.

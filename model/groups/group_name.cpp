@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <regex>
 #include <span>
 #include <vector>
 
@@ -50,19 +49,31 @@ std::string plain(std::string_view text) {
     return out;
 }
 
-// A symbol's positions from its text: "4/m", "-3", "2", "m".
-std::optional<std::vector<std::string>> positionsOf(const std::string& symbol) {
-    static const std::regex position("-?[1-6](/m)?|m");
+constexpr char kFolds[] = "123456";
+
+// A symbol's positions from its text: "4/m", "-3", "2", "m"; none for a text that is no
+// sequence of them.
+std::optional<std::vector<std::string>> positionsOf(std::string_view symbol) {
     std::vector<std::string> positions;
-    for (auto it = std::sregex_iterator(symbol.begin(), symbol.end(), position);
-         it != std::sregex_iterator(); ++it) {
-        positions.push_back(it->str());
+    while (!symbol.empty()) {
+        if (symbol.front() == kMirror[0]) {
+            positions.emplace_back(kMirror);
+            symbol.remove_prefix(1);
+            continue;
+        }
+        const std::size_t sign = symbol.front() == '-' ? 1 : 0;
+        if (symbol.size() <= sign || std::string_view(kFolds).find(symbol[sign]) ==
+                                         std::string_view::npos) {
+            return std::nullopt;
+        }
+        std::size_t length = sign + 1;
+        if (symbol.substr(length).starts_with(kOverMirror)) {
+            length += std::string_view(kOverMirror).size();
+        }
+        positions.emplace_back(symbol.substr(0, length));
+        symbol.remove_prefix(length);
     }
-    std::string joined;
-    for (const std::string& p : positions) {
-        joined += p;
-    }
-    if (positions.empty() || joined != symbol) {
+    if (positions.empty()) {
         return std::nullopt;
     }
     return positions;

@@ -131,7 +131,7 @@ std::string hexagonalName(const PointGroup& g, const std::string& symbol) {
 }
 
 std::string nameOf(const PointGroup& g, bool onlyClassOfType) {
-    const std::string symbol = orientedSymbol(g.frame, *g.family, g.mask);
+    const std::string symbol = orientedSymbol(namingFrame(g.frame), *g.family, g.mask);
     if (g.family->kind() == AxesKind::Hexagonal) {
         return hexagonalName(g, symbol);
     }

@@ -37,6 +37,12 @@ SymmetryFrame orthorhombicFrame() {
         FrameKind::Orthorhombic, {{kAxes[0]}, {kAxes[1]}, {kAxes[2]}}, {"[100]", "[010]", "[001]"}};
 }
 
+SymmetryFrame diagonalFrame() {
+    return {FrameKind::Diagonal,
+            {{{0, 0, 1}}, {{1, -1, 0}}, {{1, 1, 0}}},
+            {"[001]", "[1-10]", "[110]"}};
+}
+
 SymmetryFrame hexagonalFrame() {
     return {FrameKind::Hexagonal,
             {{{0, 0, 1}}, {{1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, {{1, -1, 0}, {1, 2, 0}, {2, 1, 0}}},
@@ -77,7 +83,7 @@ SymmetryFrame cubicAxesFrame(CrystalSystem system,
                                    return !hasDirection(e) || isCoordinateAxis(e->axis);
                                })
                        ? orthorhombicFrame()
-                       : tetragonalFrame();
+                       : diagonalFrame();
         case CrystalSystem::Monoclinic:
             return monoclinicFrame(elements);
         case CrystalSystem::Hexagonal:
@@ -104,6 +110,10 @@ SymmetryFrame frameOf(const Family& family, CrystalSystem system,
         }
     }
     return frame;
+}
+
+SymmetryFrame namingFrame(const SymmetryFrame& frame) {
+    return frame.kind == FrameKind::Diagonal ? tetragonalFrame() : frame;
 }
 
 const SymmetryFrame& holohedryFrame(const Family& family) {

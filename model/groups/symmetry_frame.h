@@ -21,7 +21,8 @@ enum class FrameKind {
     Tetragonal,
     Rhombohedral,
     Hexagonal,
-    Cubic
+    Cubic,
+    Diagonal  // an orthorhombic group along [001], [1-10] and [110]
 };
 
 // A group's symmetry directions as its oriented symbols read them: each set of directions is
@@ -35,11 +36,17 @@ struct SymmetryFrame {
 
 // The frame of a group of this system in its family's standard setting. In cubic axes:
 // tetragonal about [001], trigonal about [111] with rhombohedral axes, monoclinic about its
-// unique axis, and an orthorhombic group whose axes are not x, y and z read in the tetragonal
-// frame about [001]. In hexagonal axes every group but a triclinic one reads [001], <100>,
+// unique axis, and an orthorhombic group whose axes are not x, y and z in its own directions
+// [001], [1-10], [110], one place each, so that positions its diagonals do not carry into one
+// another read apart. In hexagonal axes every group but a triclinic one reads [001], <100>,
 // <1-10>. Throws std::invalid_argument for a group whose elements lie off that frame.
 SymmetryFrame frameOf(const Family& family, CrystalSystem system,
                       std::span<const OperationFacts* const> elements);
+
+// The frame a group's name is read in: its own, but the tetragonal one about [001] for an
+// orthorhombic group in its own diagonal directions, whose names tell them from the plain
+// ones ("m.mm", "2.22").
+SymmetryFrame namingFrame(const SymmetryFrame& frame);
 
 // The frame of the family's holohedry, whose sets hold all its directions: cubic <100>, <111>,
 // <110>; hexagonal [001], <100>, <1-10>.

@@ -61,12 +61,14 @@ OptionSet::OptionSet()
                       "behind the eye.")},
       group{"group",
             translate("CommandLine",
-                      "Show the orbit under the point group NAME, one of those --groups lists; "
-                      "m-3m when not given."),
+                      "Show the orbit under the point group NAME: one that --groups lists, the "
+                      "Schoenflies symbol of its type (D6h), or a Hermann-Mauguin symbol in "
+                      "full or with spaces; m-3m when not given."),
             "NAME"},
       groups{"groups", translate("CommandLine",
-                                 "Print the point groups inside m-3m as tab-separated rows and "
-                                 "exit: name, type, order and orientation.")},
+                                 "Print the point groups of cubic and hexagonal axes as "
+                                 "tab-separated rows and exit: name, type, order, orientation, "
+                                 "axes and Schoenflies symbol.")},
       positions{"positions",
                 translate("CommandLine",
                           "Print the special positions of the point group as tab-separated rows "

@@ -35,9 +35,9 @@ std::optional<std::string> writeFrames(Form1& form, const StartOptions& options)
     const double seconds = OperationPlay::kDurationMs / 1000.0;
     const int last = static_cast<int>(std::lround(seconds * kPlayFramesPerSecond));
     for (int frame = 0; frame <= last; ++frame) {
-        form.play.holdAt(*options.play, static_cast<double>(frame) / last);
+        form.operationPlay().holdAt(*options.play, static_cast<double>(frame) / last);
         if (auto failure =
-                writePicture(form.Pic1, files.name(frame).toStdString(), options.scale)) {
+                writePicture(form.Pic1(), files.name(frame).toStdString(), options.scale)) {
             return failure;
         }
     }
@@ -51,7 +51,7 @@ std::optional<std::string> writeOutput(Form1& form, const StartOptions& options)
     if (options.play) {
         return writeFrames(form, options);
     }
-    return writePicture(form.Pic1, options.exportTo->file, options.scale);
+    return writePicture(form.Pic1(), options.exportTo->file, options.scale);
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ std::optional<std::string> writeOutput(Form1& form, const StartOptions& options)
 int exportPicture(const StartOptions& options) {
     Form1 form;
     // A file has the picture's own size, whatever the screen it is made on.
-    form.window.setScreenFitting(false);
+    form.window().setScreenFitting(false);
     form.Form_Load();
     setStartControls(form, options);
     form.TimerForPic1Init_timer();

@@ -14,50 +14,50 @@ namespace ui {
 
 void setStartControls(Form1& form, const StartOptions& options) {
     if (options.vector) {
-        for (std::size_t k = 0; k < form.inXYZ.size(); ++k) {
-            form.inXYZ[k].setText((*options.vector)[k]);
+        for (std::size_t k = 0; k < form.inXYZ().size(); ++k) {
+            form.inXYZ()[k].setText((*options.vector)[k]);
         }
     }
     if (options.zoom) {
-        form.ZoomHSB.setValue(*options.zoom);
+        form.ZoomHSB().setValue(*options.zoom);
     }
     if (options.poles) {
-        form.XYZpolepointpermitCHK.setValue(CheckBox::kChecked);
+        form.XYZpolepointpermitCHK().setValue(CheckBox::kChecked);
     }
     if (options.noLines) {
-        form.LinePermitCHK.setValue(CheckBox::kUnchecked);
+        form.LinePermitCHK().setValue(CheckBox::kUnchecked);
     }
     if (options.group) {
         const auto groups = model::pointGroups();
         const auto chosen = std::find_if(groups.begin(), groups.end(),
                                          [&](const auto& g) { return g.name == *options.group; });
-        chooseGroup(form.PointGroupCMB, static_cast<std::size_t>(chosen - groups.begin()));
+        chooseGroup(form.PointGroupCMB(), static_cast<std::size_t>(chosen - groups.begin()));
     }
     if (options.axes) {
-        form.ShowAxesMNU.setChecked(true);
+        form.ShowAxesMNU().setChecked(true);
     }
     if (options.elements) {
-        form.elements.ShowElementsMNU.setChecked(true);
+        form.ShowElementsMNU().setChecked(true);
     }
 }
 
 void pressStartTurns(Form1& form, const StartOptions& options) {
     for (const char letter : options.turns) {
         const std::size_t button = std::strchr(kTurnLetters, letter) - kTurnLetters;
-        form.RollBTN[button].widget()->click();
+        form.RollBTN()[button].widget()->click();
     }
 }
 
 void fitStartZoom(Form1& form, const StartOptions& options) {
     if (options.fitZoom) {
-        form.ZoomToFitMNU.trigger();
+        form.ZoomToFitMNU().trigger();
     }
 }
 
 void applyStartOptions(Form1& form, const StartOptions& options) {
     setStartControls(form, options);
     if (options.stereogram) {
-        form.ShowStereogramMNU.setChecked(true);
+        form.ShowStereogramMNU().setChecked(true);
         form.stereogramWindow()->setLook({!options.noElements, options.colour});
     }
     if (options.turns.empty() && !options.fitZoom) {
@@ -66,7 +66,7 @@ void applyStartOptions(Form1& form, const StartOptions& options) {
     // Connected after the window's own handler, so the turns and the fit follow the first
     // picture.
     QObject::connect(
-        &form.TimerForPic1Init, &QTimer::timeout, &form,
+        &form.TimerForPic1Init(), &QTimer::timeout, &form,
         [&form, options] {
             pressStartTurns(form, options);
             fitStartZoom(form, options);

@@ -15,8 +15,6 @@
 namespace ui {
 namespace {
 
-constexpr char kFirstName[] = "orbit.png";
-
 QString filterOf(const PictureFormatName& type) {
     return QString("%1 (*.%2)")
         .arg(QCoreApplication::translate("PictureFormat", type.description), type.extension);
@@ -31,12 +29,6 @@ QString firstSuggestion(const QString& name) {
 }
 
 }  // namespace
-
-std::optional<std::string> askPictureFile(QWidget* parent, const std::string& suggested) {
-    return askPictureFile(parent, suggested,
-                          QCoreApplication::translate("PictureFileDialog", "Save Picture As"),
-                          kFirstName);
-}
 
 std::optional<std::string> askPictureFile(QWidget* parent, const std::string& suggested,
                                           const QString& title, const QString& firstName) {

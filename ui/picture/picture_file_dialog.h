@@ -11,12 +11,10 @@ class QWidget;
 
 namespace ui {
 
-// Asks where to save the picture, offering each kind of file the picture is written as; a name
-// typed without an extension gets the chosen kind's. It starts from `suggested`, or from a
-// picture in the user's pictures folder. The path chosen, or nothing when cancelled.
-std::optional<std::string> askPictureFile(QWidget* parent, const std::string& suggested);
-
-// The same for another drawing: the dialog's title and the file's first name are its own.
+// Asks, in a dialog titled `title`, where to save a drawing, offering each kind of file a
+// drawing is written as; a name typed without an extension gets the chosen kind's. It starts
+// from `suggested`, or from `firstName` in the user's pictures folder. The path chosen, or
+// nothing when cancelled.
 std::optional<std::string> askPictureFile(QWidget* parent, const std::string& suggested,
                                           const QString& title, const QString& firstName);
 

@@ -24,7 +24,8 @@ struct ImagePlace {
 };
 
 // What a stereogram shows: a point group with its symmetry elements, the images of one vector
-// under it, and how each operation's image is found again. Plain C++, no Qt.
+// under it, and how each operation's image is found again. It holds no widget, so that a file
+// is drawn from it without a window.
 class StereogramContent {
 public:
     // Returns whether anything changed. Throws std::invalid_argument, naming the fault, when

@@ -15,6 +15,11 @@ view::stereogram::PagePoint StereogramFrame::pageOf(const QPointF& at) const {
     return {offset.x(), offset.y()};
 }
 
+QRectF StereogramFrame::paper() const {
+    const qreal half = radius * (1 + kFrameMargin);
+    return {centre - QPointF(half, half), QSizeF(2 * half, 2 * half)};
+}
+
 StereogramFrame frameIn(const QRectF& area) {
     const qreal side = std::min(area.width(), area.height());
     return {area.center(), std::max<qreal>(0, side / 2 / (1 + kFrameMargin))};

@@ -26,6 +26,8 @@ struct StereogramFrame {
     // A length given as a fraction of the primitive's radius.
     qreal length(double fraction) const { return radius * fraction; }
     view::stereogram::PagePoint pageOf(const QPointF& at) const;
+    // The square of the primitive with its margin, which the drawing keeps inside.
+    QRectF paper() const;
 };
 
 // The largest primitive that fits, with its margin, in the middle of `area`: the drawing keeps

@@ -76,8 +76,9 @@ void paintImage(QPainter& painter, const StereogramFrame& frame, const Stereogra
 
 }  // namespace
 
-void paintHighlight(QPainter& painter, const StereogramFrame& frame,
-                    const StereogramContent& content, int operation, const QColor& colour) {
+void paintHighlightedElement(QPainter& painter, const StereogramFrame& frame,
+                             const StereogramContent& content, int operation,
+                             const QColor& colour) {
     painter.setRenderHint(QPainter::Antialiasing);
     const ElementRef element = elementOf(content, operation);
     if (element.kind == ElementKind::Mirror) {
@@ -87,8 +88,13 @@ void paintHighlight(QPainter& painter, const StereogramFrame& frame,
         painter.strokePath(tracePath(frame, mirror.trace), pen);
     }
     for (const AxisSymbol& symbol : symbolsOf(content, element)) {
-        paintSymbol(painter, frame, symbol, colour);
+        paintSymbol(painter, frame, symbol, content, colour);
     }
+}
+
+void paintHighlightedImage(QPainter& painter, const StereogramFrame& frame,
+                           const StereogramContent& content, int operation, const QColor& colour) {
+    painter.setRenderHint(QPainter::Antialiasing);
     paintImage(painter, frame, content, operation, colour);
 }
 
@@ -114,8 +120,12 @@ QRegion highlightArea(const StereogramFrame& frame, const StereogramContent& con
             previous = next;
         }
     }
+    const qreal edge = frame.length(kOutlineLine) + kCoverPixels + kEdgePixels;
     for (const AxisSymbol& symbol : symbolsOf(content, element)) {
-        area += around(frame.at(symbol.at), frame.length(kSymbolReach + kOutlineLine));
+        area += symbolOutline(frame, symbol, growthOf(symbol, content).body)
+                    .boundingRect()
+                    .adjusted(-edge, -edge, edge, edge)
+                    .toAlignedRect();
     }
     return area;
 }

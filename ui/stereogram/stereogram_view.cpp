@@ -43,6 +43,7 @@ void StereogramView::setLook(const StereogramLook& look) {
     }
     if (look.elementsShown != look_.elementsShown) {
         ground_ = QPixmap();
+        label_.reset();
     }
     look_ = look;
     update();
@@ -56,7 +57,11 @@ void StereogramView::groupChanged() {
     update();
 }
 
+// The symbols grow round the images that stand on them, and the zero vector has its caption.
 void StereogramView::vectorChanged() {
+    if (groundMarks(content_) != groundMarks_) {
+        ground_ = QPixmap();
+    }
     pointed_.reset();
     forgetAreas();
     update();
@@ -97,6 +102,10 @@ std::optional<QRect> StereogramView::imageOnScreen(int operation) const {
     return square.translated(mapToGlobal(QPoint(0, 0)));
 }
 
+QRegion StereogramView::highlightOnScreen(int operation) {
+    return highlightAreaOf(operation).translated(mapToGlobal(QPoint(0, 0)));
+}
+
 QSize StereogramView::sizeHint() const {
     const int side = static_cast<int>(std::lround(twipsToPixels(kStereogramSideTwips)));
     return {side, side};
@@ -110,6 +119,7 @@ const QPixmap& StereogramView::ground() {
         ground_.setDevicePixelRatio(ratio);
         QPainter painter(&ground_);
         paintGround(painter, QRectF(rect()), frame_, content_, look_);
+        groundMarks_ = groundMarks(content_);
     }
     return ground_;
 }
@@ -127,16 +137,23 @@ const QRegion& StereogramView::highlightAreaOf(int operation) {
 
 void StereogramView::forgetAreas() {
     areas_.clear();
+    label_.reset();
 }
 
 void StereogramView::paintEvent(QPaintEvent* event) {
     const QPixmap& paper = ground();
     QPainter painter(this);
     painter.drawPixmap(QPointF(0, 0), paper);
-    paintMarks(painter, frame_, content_, look_, &event->region());
+    const QColor lit = palette().color(QPalette::Highlight);
     if (highlight_) {
-        paintHighlight(painter, frame_, content_, *highlight_,
-                       palette().color(QPalette::Highlight));
+        paintHighlightedElement(painter, frame_, content_, *highlight_, lit);
+    }
+    if (!label_) {
+        label_ = vectorLabel(frame_, content_, look_);
+    }
+    paintMarks(painter, frame_, content_, look_, *label_, &event->region());
+    if (highlight_) {
+        paintHighlightedImage(painter, frame_, content_, *highlight_, lit);
     }
     if (!motion_.empty()) {
         paintMotion(painter, frame_, motion_, palette().color(QPalette::Highlight));

@@ -42,6 +42,9 @@ public:
     // The square about the operation's image within which the pointer picks it, in global
     // logical pixels; none when the vector has no images.
     std::optional<QRect> imageOnScreen(int operation) const;
+    // What the highlight of the operation covers, its image and its element, in global logical
+    // pixels.
+    QRegion highlightOnScreen(int operation);
 
     QSize sizeHint() const override;
 
@@ -71,6 +74,7 @@ private:
     double pickReach() const;
     const QPixmap& ground();
     const QRegion& highlightAreaOf(int operation);
+    // The highlight areas and the label, when what they stand by changes.
     void forgetAreas();
 
     const StereogramContent& content_;
@@ -80,6 +84,10 @@ private:
     std::vector<model::Vec3> motion_;
     // The paper, primitive and elements at the device's pixels; null when they must be redrawn.
     QPixmap ground_;
+    // What the images changed of it when it was painted.
+    GroundMarks groundMarks_;
+    // Where the label "0" stands, worked out when first needed.
+    std::optional<std::optional<VectorLabel>> label_;
     // Each operation's highlight area, worked out when first needed.
     std::vector<std::optional<QRegion>> areas_;
     // What the pointer was last said to be near, so that a move that changes nothing says nothing.

@@ -5,13 +5,13 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
-#include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "ui/picture/picture_saving.h"
 #include "ui/picture/picture_writer.h"
 #include "ui/stereogram/stereogram_content.h"
 #include "ui/stereogram/stereogram_group.h"
@@ -42,6 +42,8 @@ public:
     // Shows a point moving along a path, Cartesian, the point where it stands last; an empty
     // path shows none.
     void setMotion(const std::vector<model::Vec3>& path);
+    // The entry last shown as inspected, none before the first or after none was.
+    std::optional<int> inspectedEntry() const { return inspectedEntry_; }
     // Sets the menu's check items, which set the look.
     void setLook(const StereogramLook& look);
     const StereogramLook& look() const { return view_->look(); }
@@ -51,23 +53,25 @@ public:
     // The stereogram as shown, for its files and the clipboard: the view's square.
     PictureDrawing drawing() const;
 
-    // Shows the window, the first time beside `other` (on its right where the screen has room).
+    // Shows the window, the first time beside `other` as placeBeside() puts it, with the
+    // widgets of `other` as its controls; shown with `other`, once `other` is on the screen.
     void showBeside(const QWidget& other);
 
-    // Asks where to save the stereogram, starting from `suggested`, nothing when cancelled: a
-    // file dialog, unless something else is put in its place.
-    std::function<std::optional<std::string>(const std::string& suggested)> askPath;
+    // "Save Stereogram As…", whose dialog a test may answer in its place.
+    PictureSaving& saving() { return saving_; }
 
-    QAction saveAction;
-    QAction copyAction;
-    QAction elementsAction;
-    QAction colourAction;
-    QMenu menu;
+    // Its context menu and the menu's items.
+    QMenu& menu() { return menu_; }
+    QAction& saveItem() { return save_; }
+    QAction& copyItem() { return copy_; }
+    QAction& elementsItem() { return elements_; }
+    QAction& colourItem() { return colour_; }
 
 signals:
-    // The pointer or the keys ask to inspect a table entry, whose image stands in `beside`
-    // (global logical pixels); none when the pointer is near no image.
-    void entryPointed(std::optional<int> entry, const QRect& beside);
+    // The pointer or the keys ask to inspect a table entry, whose image stands in `beside` and
+    // whose lit element in `element` (global logical pixels); none when the pointer is near no
+    // image.
+    void entryPointed(std::optional<int> entry, const QRect& beside, const QRegion& element);
     void pointerLeft();
     void focusLeft();
     // The window was closed; it is hidden and keeps what it shows.
@@ -75,9 +79,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void designMenu();
+    void nameColourRule(model::AxesKind axes);
+    void placeBeside(const QWidget& other);
     void followLook();
     void pointAt(std::optional<int> operation);
     void step(int step);
@@ -86,12 +93,18 @@ private:
     void save();
     void copy();
 
+    QAction save_;
+    QAction copy_;
+    QAction elements_;
+    QAction colour_;
+    QMenu menu_;
     StereogramContent content_;
     StereogramView* view_;
+    PictureSaving saving_;
     std::optional<int> inspectedEntry_;
     bool placed_ = false;
-    // Where the stereogram was last saved, for the next save to start from.
-    std::string lastPath_;
+    // The window it waits to be shown beside until that is on the screen.
+    QPointer<const QWidget> waitingBeside_;
 };
 
 }  // namespace ui

@@ -8,24 +8,22 @@
 #include <string>
 
 #include "ui/toolkit/control.h"
+#include "ui/toolkit/fitting_caption.h"
 
 namespace ui {
 
-class CaptionFit;
+inline constexpr CaptionParts kCheckBoxParts{QStyle::SE_CheckBoxContents, QStyle::CE_CheckBoxLabel,
+                                             QStyle::SE_CheckBoxFocusRect};
 
 // A check box that draws a caption wider than its room narrower, or smaller, so that it shows
 // whole.
-class FittingCheckBox : public QCheckBox {
+class FittingCheckBox : public FittingCaption<QCheckBox, kCheckBoxParts> {
 public:
-    explicit FittingCheckBox(QWidget* parent);
-    CaptionFit& fit() const { return *fit_; }
-    int captionRoom() const;
+    explicit FittingCheckBox(QWidget* parent) : FittingCaption(parent) {}
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    CaptionFit* fit_;
+    void drawBeneathCaption(QStylePainter& painter,
+                            const QStyleOptionButton& option) const override;
 };
 
 // A check box of value 0 (unchecked) or 1 (checked).

@@ -24,14 +24,6 @@ void Control::setLeft(double twips) {
     setBounds(twips, top_, width_, height_);
 }
 
-void Control::setWidth(double twips) {
-    setBounds(left_, top_, twips, height_);
-}
-
-void Control::setHeight(double twips) {
-    setBounds(left_, top_, width_, twips);
-}
-
 void Control::setBounds(double left, double top, double width, double height) {
     left_ = left;
     top_ = top;

@@ -20,8 +20,6 @@ public:
     virtual ~Control();
 
     void setLeft(double twips);
-    void setWidth(double twips);
-    void setHeight(double twips);
     // All four edges in one step, the widget placed once.
     void setBounds(double left, double top, double width, double height);
     double left() const { return left_; }

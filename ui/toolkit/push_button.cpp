@@ -4,10 +4,6 @@
 #include "ui/toolkit/push_button.h"
 
 #include <QShortcutEvent>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 
 #include "ui/look/caption_fit.h"
 
@@ -19,22 +15,12 @@ constexpr int kPressedLookMs = 100;
 
 }  // namespace
 
-FittingButton::FittingButton(QWidget* parent)
-    : QPushButton(parent),
-      fit_(new CaptionFit(
-          this, [this] { return text(); }, [this] { return captionRoom(); },
-          Qt::TextShowMnemonic)) {
+FittingButton::FittingButton(QWidget* parent) : FittingCaption(parent, Qt::TextShowMnemonic) {
     // Outside a dialog a focused button ignores Return unless it is auto-default.
     setAutoDefault(true);
     pressedLook_.setSingleShot(true);
     pressedLook_.setInterval(kPressedLookMs);
     connect(&pressedLook_, &QTimer::timeout, this, [this] { setDown(false); });
-}
-
-int FittingButton::captionRoom() const {
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
 }
 
 // Qt animates a shortcut's click and drops the presses that come while it shows; here each
@@ -50,31 +36,9 @@ bool FittingButton::event(QEvent* event) {
     return QPushButton::event(event);
 }
 
-// The style's own parts, the bevel, the caption and the focus frame, with only the caption
-// fitted.
-void FittingButton::paintEvent(QPaintEvent* event) {
-    if (fit_->fitsAsItIs()) {
-        QPushButton::paintEvent(event);
-        return;
-    }
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
+void FittingButton::drawBeneathCaption(QStylePainter& painter,
+                                       const QStyleOptionButton& option) const {
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
-    QStyleOptionButton label = option;
-    const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.setFont(fit_->font());
-    label.fontMetrics = painter.fontMetrics();
-    drawNarrowed(painter, room, fit_->scale(), [&painter, &label](const QRect& narrowedRoom) {
-        label.rect = narrowedRoom;
-        painter.drawControl(QStyle::CE_PushButtonLabel, label);
-    });
-    if (option.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
 }
 
 PushButton::PushButton(Window& window, const std::string& name) : ControlOf(window, name) {}

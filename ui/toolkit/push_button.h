@@ -8,25 +8,25 @@
 #include <string>
 
 #include "ui/toolkit/control.h"
+#include "ui/toolkit/fitting_caption.h"
 
 namespace ui {
 
-class CaptionFit;
+inline constexpr CaptionParts kPushButtonParts{
+    QStyle::SE_PushButtonContents, QStyle::CE_PushButtonLabel, QStyle::SE_PushButtonFocusRect};
 
 // A push button that draws a caption wider than its room narrower, or smaller, so that it
 // shows whole, and that clicks once for every press of its Alt shortcut, however quick.
-class FittingButton : public QPushButton {
+class FittingButton : public FittingCaption<QPushButton, kPushButtonParts> {
 public:
     explicit FittingButton(QWidget* parent);
-    CaptionFit& fit() const { return *fit_; }
-    int captionRoom() const;
 
 protected:
     bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void drawBeneathCaption(QStylePainter& painter,
+                            const QStyleOptionButton& option) const override;
 
 private:
-    CaptionFit* fit_;
     QTimer pressedLook_;
 };
 

@@ -20,7 +20,12 @@ TextBox::TextBox(Window& window, const std::string& name) : ControlOf(window, na
     widget()->setTextMargins(0, 0, 0, 0);
     widget()->setContentsMargins(0, 0, 0, 0);
     // Typing, moving the cursor or selecting all tell the box it may show something else now.
-    const auto disturb = [this] { disturbed_ = true; };
+    const auto disturb = [this] {
+        disturbed_ = true;
+        if (whenDisturbed_) {
+            whenDisturbed_();
+        }
+    };
     QObject::connect(widget(), &QLineEdit::textChanged, widget(), disturb);
     QObject::connect(widget(), &QLineEdit::cursorPositionChanged, widget(), disturb);
     QObject::connect(widget(), &QLineEdit::selectionChanged, widget(), disturb);

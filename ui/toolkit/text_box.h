@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QString>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "ui/toolkit/control.h"
 #include "ui/toolkit/text_box_edit.h"
@@ -28,6 +30,11 @@ public:
     // A text wider than the box shows its beginning. The box is rewritten, and repainted, only
     // where what it shows differs: its text, or a cursor or selection the user left in it.
     void setText(const std::string& text) override;
+    // Called each time the box may come to show other than the text last written as written:
+    // a text typed, a cursor moved or a selection made in it, its own writes included.
+    void setWhenDisturbed(std::function<void()> whenDisturbed) {
+        whenDisturbed_ = std::move(whenDisturbed);
+    }
     void setCentred() override;
     // A box for output only: its text can be selected and copied but not changed.
     void setReadOnly(bool readOnly);
@@ -48,6 +55,7 @@ private:
     QString writtenText_;
     // Whether the text, cursor or selection may have changed since that write.
     bool disturbed_ = false;
+    std::function<void()> whenDisturbed_;
 };
 
 }  // namespace ui

@@ -3,16 +3,13 @@
 
 #include "ui/window/element_display.h"
 
-#include <QMenu>
-
 #include "view/stereogram/stereogram_elements.h"
 
 namespace ui {
 
-void ElementDisplay::design(QMenu& menu) {
-    ShowElementsMNU.setText(tr("Show Symmetry &Elements"));
-    ShowElementsMNU.setCheckable(true);
-    menu.addAction(&ShowElementsMNU);
+ElementDisplay::ElementDisplay() {
+    show_.setText(tr("Show Symmetry &Elements"));
+    show_.setCheckable(true);
 }
 
 view::stereogram::ElementRef ElementDisplay::elementOf(const model::PointGroup& group,
@@ -21,6 +18,11 @@ view::stereogram::ElementRef ElementDisplay::elementOf(const model::PointGroup& 
         return {};
     }
     return view::elementOfEntry(elementsOf(group), group, *entry);
+}
+
+bool ElementDisplay::relights(const model::PointGroup& group, std::optional<std::int16_t> was,
+                              std::int16_t now) {
+    return shown() && elementOf(group, was) != elementOf(group, now);
 }
 
 void ElementDisplay::draw(const model::PointGroup& group, const model::Vec3& cartesianVector,

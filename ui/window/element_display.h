@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -15,8 +16,6 @@
 #include "view/elements/picture_elements.h"
 #include "view/projection.h"
 
-class QMenu;
-
 namespace ui {
 
 // The symmetry elements of the chosen group in the picture: the check item that shows them,
@@ -25,17 +24,18 @@ class ElementDisplay {
     Q_DECLARE_TR_FUNCTIONS(ElementDisplay)
 
 public:
-    // Off at first, so that the picture opens as it always has.
-    QAction ShowElementsMNU;
+    ElementDisplay();
 
-    // Puts the check item at the end of the menu.
-    void design(QMenu& menu);
-
-    bool shown() const { return ShowElementsMNU.isChecked(); }
+    // "Show Symmetry Elements", off at first, so that the picture opens as it always has.
+    QAction& showItem() { return show_; }
+    bool shown() const { return show_.isChecked(); }
 
     // The element the table's entry has under the group: none for the identity and the poles.
     view::stereogram::ElementRef elementOf(const model::PointGroup& group,
                                            std::optional<int> entry);
+    // Whether the picture lights another element once the inspection moves from `was` to `now`.
+    bool relights(const model::PointGroup& group, std::optional<std::int16_t> was,
+                  std::int16_t now);
 
     // Draws the group's elements, the entry's lit: all of them when shown, else the lit one
     // alone when `litAlone`, else nothing.
@@ -47,6 +47,7 @@ public:
 private:
     const view::PictureElements& elementsOf(const model::PointGroup& group);
 
+    QAction show_;
     std::map<const model::PointGroup*, view::PictureElements> known_;
 };
 

@@ -3,126 +3,118 @@
 
 #include "ui/window/form1.h"
 
-#include "model/groups/point_group_catalogue.h"
+#include <cstdlib>
+
 #include "model/lenient_number.h"
 #include "model/number_text.h"
-#include "model/operation_table.h"
 #include "model/orbit.h"
 #include "model/scene_load.h"
 #include "ui/window/picture_layers.h"
 #include "view/behind_the_eye.h"
-#include "view/inspection.h"
 #include "view/picture.h"
 #include "view/point_readout.h"
 #include "view/rotation.h"
+#include "view/zoom_scale.h"
 
 namespace ui {
 namespace {
 
 // The first picture waits for one tick of this interval, after the window is on screen.
 constexpr int kFirstPictureDelayMs = 1;
+// A notch of the wheel, or a press of + or −, moves the zoom bar this far.
+constexpr int kZoomNotchStep = 10;
 
 }  // namespace
 
 Form1::Form1()
-    : group_(&model::holohedry(model::cubicAxes())),
-      EM(window, "EM"),
-      XYZpolepointpermitCHK(window, "XYZpolepointpermitCHK"),
-      inXYZ(window, "inXYZ"),
-      inXYZdushLBL(window, "inXYZdushLBL"),
-      DushXYZ(window, "DushXYZ"),
-      Pic1(window, "Pic1"),
-      RollBTN(window, "RollBTN"),
-      LinePermitCHK(window, "LinePermitCHK"),
-      ZoomHSB(window, "ZoomHSB"),
-      XYZreflexBTN(window, "XYZreflexBTN"),
-      ExitBTN(window, "ExitBTN"),
-      PointGroupCMB(window, "PointGroupCMB"),
-      PositionsMNU(window.widget()),
-      PictureMNU(window.widget()) {
-    designFocusOrder();
-    designAccessibleNames();
-    designDisplayBoxes();
-    designIcon();
-    designCommands();
-    designStereogramCommand();
+    : groups_(PointGroupCMB(), window().widget()),
+      tip_(Pic1(),
+           [this](std::int16_t entry) -> std::optional<std::string> {
+               // Before the first orbit there is nothing to tell.
+               if (!groups_.orbit()) {
+                   return std::nullopt;
+               }
+               return view::pointReadout(state_, *groups_.orbit(), entry, polesShown());
+           }),
+      stereogram_(window().widget()),
+      inspection_(*this, state_, tip_, stereogram_,
+                  [this](auto was, std::int16_t now) { inspectionFollowed(was, now); }),
+      commands_(*this, state_),
+      play_(state_, groups_, inspection_, stereogram_) {
+    commands_.addSection({&elements_.showItem(), &play_.playItem()});
+    commands_.addSection({&groups_.othersDimmedItem(), groups_.positionsMenu().menuAction()});
+    commands_.addSection({&stereogram_.showItem()});
     bindEvents();
 }
 
 void Form1::bindEvents() {
-    connect(&TimerForPic1Init, &QTimer::timeout, this, &Form1::TimerForPic1Init_timer);
-    connect(XYZreflexBTN.widget(), PushButton::click, this, &Form1::xyzreflexbtn_click);
-    connect(LinePermitCHK.widget(), CheckBox::click, this, &Form1::linepermitchk_click);
-    connect(XYZpolepointpermitCHK.widget(), CheckBox::click, this,
+    connect(&TimerForPic1Init(), &QTimer::timeout, this, &Form1::TimerForPic1Init_timer);
+    connect(XYZreflexBTN().widget(), PushButton::click, this, &Form1::xyzreflexbtn_click);
+    connect(LinePermitCHK().widget(), CheckBox::click, this, &Form1::linepermitchk_click);
+    connect(XYZpolepointpermitCHK().widget(), CheckBox::click, this,
             &Form1::xyzpolepointpermitchk_click);
-    connect(ZoomHSB.widget(), ScrollBar::change, this, &Form1::zoomhsb_change);
-    connect(Pic1.widget(), PictureBox::click, this, &Form1::pic1_click);
-    connect(ExitBTN.widget(), PushButton::click, this, &Form1::ExitBTN_Click);
-    RollBTN.connect(PushButton::click, this, &Form1::RollBTN_Click);
-    connect(Pic1.widget(), PictureBox::mouseMove, this, &Form1::Pic1_MouseMove);
-    connect(Pic1.widget(), PictureBox::drag, this, &Form1::Pic1_Drag);
-    connect(Pic1.widget(), PictureBox::contextMenu, this, &Form1::Pic1_ContextMenu);
-    connect(Pic1.widget(), PictureBox::keyDown, this, &Form1::Pic1_KeyDown);
-    connect(Pic1.widget(), PictureBox::wheel, this, &Form1::Pic1_Wheel);
-    inXYZ.connect(TextBox::enterPressed, this, &Form1::inXYZ_Enter);
-    connect(ZoomHSB.widget(), ScrollBar::change, this, &Form1::ZoomHSB_ShowScale);
-    connect(&SavePictureMNU, &QAction::triggered, this, &Form1::SavePictureMNU_Click);
-    connect(&CopyPictureMNU, &QAction::triggered, this, &Form1::CopyPictureMNU_Click);
-    connect(&ZoomToFitMNU, &QAction::triggered, this, &Form1::ZoomToFitMNU_Click);
-    connect(&ShowAxesMNU, &QAction::toggled, this, &Form1::ShowAxesMNU_Click);
-    connect(&elements.ShowElementsMNU, &QAction::toggled, this, &Form1::Graphics);
-    connect(&HelpMNU, &QAction::triggered, this, &Form1::HelpMNU_Click);
-    connect(&AboutMNU, &QAction::triggered, this, &Form1::AboutMNU_Click);
-    connect(Pic1.widget(), PictureBox::mouseLeave, this, &Form1::Pic1_MouseLeave);
-    connect(Pic1.widget(), PictureBox::lostFocus, this, &Form1::Pic1_LostFocus);
-    connect(PointGroupCMB.widget(), ComboBox::change, this, &Form1::pointgroupcmb_change);
-    connect(&ShowOthersMNU, &QAction::triggered, this, &Form1::ShowOthersMNU_Click);
+    connect(ZoomHSB().widget(), ScrollBar::change, this, &Form1::zoomhsb_change);
+    connect(Pic1().widget(), PictureBox::click, this, &Form1::pic1_click);
+    connect(ExitBTN().widget(), PushButton::click, this, &Form1::ExitBTN_Click);
+    RollBTN().connect(PushButton::click, this, &Form1::RollBTN_Click);
+    connect(Pic1().widget(), PictureBox::mouseMove, this, &Form1::Pic1_MouseMove);
+    connect(Pic1().widget(), PictureBox::drag, this, &Form1::Pic1_Drag);
+    connect(Pic1().widget(), PictureBox::contextMenu, this, &Form1::Pic1_ContextMenu);
+    connect(Pic1().widget(), PictureBox::keyDown, this, &Form1::Pic1_KeyDown);
+    connect(Pic1().widget(), PictureBox::wheel, this, &Form1::Pic1_Wheel);
+    inXYZ().connect(TextBox::enterPressed, this, &Form1::inXYZ_Enter);
+    connect(ZoomHSB().widget(), ScrollBar::change, this, &Form1::ZoomHSB_ShowScale);
+    connect(Pic1().widget(), PictureBox::mouseLeave, this, &Form1::Pic1_MouseLeave);
+    connect(Pic1().widget(), PictureBox::lostFocus, this, &Form1::Pic1_LostFocus);
+    connect(PointGroupCMB().widget(), ComboBox::change, this, &Form1::pointgroupcmb_change);
+    connect(&groups_.othersDimmedItem(), &QAction::triggered, this, &Form1::ShowOthersMNU_Click);
+    connect(&groups_, &GroupChoice::vectorPutOn, this, &Form1::putVectorOn);
+    connect(&commands_.axesItem(), &QAction::toggled, this, &Form1::ShowAxesMNU_Click);
+    connect(&elements_.showItem(), &QAction::toggled, this, &Form1::Graphics);
+    connect(&play_, &OperationPlay::pictureChanged, this, &Form1::Graphics);
+    connect(&commands_.menu(), &QMenu::aboutToShow, &play_, &OperationPlay::enableItem);
+    connect(&stereogram_.showItem(), &QAction::toggled, this, &Form1::ShowStereogramMNU_Toggle);
+    connect(&stereogram_, &StereogramLink::entryPointed, this, &Form1::stereogramPointed);
+    connect(&stereogram_, &StereogramLink::inspectionLeft, this, [this] { tip_.hide(); });
 }
 
 void Form1::open() {
     Form_Load();
-    window.show();
+    window().show();
 }
 
 void Form1::MakeMoveP() {
-    play.stop();
-    for (std::size_t k = 0; k < inXYZ.size(); ++k) {
-        state_.InVec[k] = model::readLeadingNumber(inXYZ[k].text());
+    play_.stop();
+    for (std::size_t k = 0; k < inXYZ().size(); ++k) {
+        state_.InVec[k] = model::readLeadingNumber(inXYZ()[k].text());
     }
     model::computeOrbit(state_);
-    axes_ = view::axesFor(state_.InVec);
-    underGroup_ = view::orbitUnder(state_, *group_);
-    forgetReadouts();
+    axes_ = view::axesFor(state_.InVec, *state_.OperationFamily);
+    groups_.takeVector(state_);
+    tip_.forgetTexts();
     noteWhatInputsReadAs();
-    if (stereogram_ != nullptr) {
-        stereogram_->setVector(state_.InVec);
-    }
-    // The inspected entry's image is that of the new vector.
-    if (inspected_) {
-        showInspection(*inspected_);
-    }
+    stereogram_.setVector(state_.InVec);
+    inspection_.vectorChanged();
 }
 
 void Form1::Graphics() {
-    const view::PictureSwitches switches{ZoomHSB.value(), XYZpolepointpermitCHK.value(),
-                                         LinePermitCHK.value(), members_,
-                                         ShowOthersMNU.isChecked()};
-    view::drawPicture(state_, Pic1, switches, pictureLayers(*this));
-    // A tip on screen follows its point to where the picture now puts it.
-    if (tipShown_) {
-        showPointTip(tipShown_->entry);
-    }
+    const view::PictureSwitches switches{ZoomHSB().value(), polesShown(),
+                                         LinePermitCHK().value() == CheckBox::kChecked,
+                                         groups_.members(), groups_.othersDimmed()};
+    view::drawPicture(state_, Pic1(), switches, pictureLayers(*this));
+    tip_.followPicture(state_);
+}
+
+void Form1::ControlsDesign() {
+    Form1Controls::ControlsDesign(state_);
 }
 
 void Form1::Form_Load() {
     state_.InitPending = model::kFlagSet;
     // Enabled with its interval: it ticks from the event loop, so never before the load returns.
-    TimerForPic1Init.start(kFirstPictureDelayMs);
+    TimerForPic1Init().start(kFirstPictureDelayMs);
     // The degree factor, the palette, the layout, then the table built from the palette.
-    model::loadScene(state_, [this] {
-        ControlsDesign();
-        designGroupChooser();
-    });
+    model::loadScene(state_, [this] { ControlsDesign(); });
 }
 
 void Form1::TimerForPic1Init_timer() {
@@ -130,7 +122,7 @@ void Form1::TimerForPic1Init_timer() {
         return;
     }
     state_.InitPending = model::kFlagClear;
-    TimerForPic1Init.stop();
+    TimerForPic1Init().stop();
     MakeMoveP();
     Graphics();
 }
@@ -146,7 +138,7 @@ void Form1::linepermitchk_click() {
 
 // The tips of the poles say whether they are drawn.
 void Form1::xyzpolepointpermitchk_click() {
-    forgetReadouts();
+    tip_.forgetTexts();
     Graphics();
 }
 
@@ -159,185 +151,193 @@ void Form1::pic1_click() {
 }
 
 void Form1::ExitBTN_Click() {
-    if (stereogram_ != nullptr) {
-        stereogram_->close();
-    }
-    window.unload();
+    stereogram_.close();
+    window().unload();
 }
 
 void Form1::RollBTN_Click(std::int16_t index) {
-    Pic1.clear();
+    Pic1().clear();
     turnScene({view::rollTurn(index)});
 }
 
 void Form1::Pic1_Drag(double acrossDegrees, double downDegrees) {
-    hidePointTip();
+    tip_.hide();
     turnScene(
         {{view::TurnAxis::Vertical, acrossDegrees}, {view::TurnAxis::Horizontal, downDegrees}});
 }
 
 // The points and the axes, one turn after the other, then the picture.
 void Form1::turnScene(std::initializer_list<view::ViewTurn> turns) {
-    const bool poles = XYZpolepointpermitCHK.value() != CheckBox::kUnchecked;
-    const int behindTheEye = view::pointsBehindTheEye(state_, members_, poles);
-    play.stop();
+    const int behindTheEye = view::pointsBehindTheEye(state_, groups_.members(), polesShown());
+    play_.stop();
     for (const view::ViewTurn& turn : turns) {
         view::turnView(state_, turn);
         view::turnAxes(axes_, state_.DegToRad, turn);
     }
     // The tips count the points behind the eye, which a turn may change.
-    if (view::pointsBehindTheEye(state_, members_, poles) != behindTheEye) {
-        forgetReadouts();
+    if (view::pointsBehindTheEye(state_, groups_.members(), polesShown()) != behindTheEye) {
+        tip_.forgetTexts();
     }
     Graphics();
 }
 
-// Every output is written after every move; a write that changes nothing costs next to nothing.
 void Form1::Pic1_MouseMove(float X, float Y) {
-    const std::optional<std::int16_t> near =
-        view::pointWithinReach(state_, Pic1.outerHeight(), X, Y, members_);
-    if (near) {
-        inspectEntry(*near);
+    inspection_.pointAt(X, Y, groups_.members());
+}
+
+void Form1::Pic1_ContextMenu(const QPoint& at) {
+    commands_.popUp(at);
+}
+
+void Form1::Pic1_KeyDown(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+            RollBTN()[view::kRollLeft].widget()->click();
+            break;
+        case Qt::Key_Right:
+            RollBTN()[view::kRollRight].widget()->click();
+            break;
+        case Qt::Key_Up:
+            RollBTN()[view::kRollUp].widget()->click();
+            break;
+        case Qt::Key_Down:
+            RollBTN()[view::kRollDown].widget()->click();
+            break;
+        // = shares its key with + on many keyboards.
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            stepZoom(1);
+            break;
+        case Qt::Key_Minus:
+            stepZoom(-1);
+            break;
+        case Qt::Key_PageDown:
+            inspection_.step(1, groups_.members());
+            break;
+        case Qt::Key_PageUp:
+            inspection_.step(-1, groups_.members());
+            break;
+        case Qt::Key_P:
+            play_.playInspected();
+            break;
+        case Qt::Key_Escape:
+            if (play_.stop()) {
+                Graphics();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Form1::Pic1_Wheel(std::int16_t notches) {
+    stepZoom(notches);
+}
+
+// Larger values zoom in; each notch is one change of the bar, whose change event redraws.
+void Form1::stepZoom(int notches) {
+    const int step = notches > 0 ? kZoomNotchStep : -kZoomNotchStep;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        ZoomHSB().setValue(static_cast<std::int16_t>(ZoomHSB().value() + step));
+    }
+}
+
+void Form1::inXYZ_Enter(std::int16_t /*index*/) {
+    XYZreflexBTN().widget()->click();
+}
+
+void Form1::ZoomHSB_ShowScale() {
+    ZoomHSB().setToolTip(view::zoomScaleText(ZoomHSB().value()));
+}
+
+// The chosen group goes to the picture, its tip and the stereogram: each tells of it anew.
+void Form1::pointgroupcmb_change() {
+    const model::PointGroup* group = groups_.shownInChooser();
+    if (group == nullptr) {
+        return;
+    }
+    play_.stop();
+    // The same numbers along other axes: another table, another orbit, the turns undone.
+    const bool otherAxes = group->family != state_.OperationFamily;
+    if (otherAxes) {
+        model::changeFamily(state_, *group->family);
+        axes_ = view::axesFor(state_.InVec, *state_.OperationFamily);
+    }
+    groups_.choose(*group, state_);
+    tip_.forgetTexts();
+    if (const auto entry = tip_.entryAtPoint();
+        entry && !groups_.members().test(static_cast<std::size_t>(*entry))) {
+        tip_.hide();
+    }
+    inspection_.groupChanged(groups_.members(), otherAxes);
+    // A stereogram not yet made is given its group when it opens.
+    if (stereogramWindow() != nullptr) {
+        stereogram_.setGroup(stereogramGroup());
+    }
+    Graphics();
+}
+
+void Form1::ShowOthersMNU_Click() {
+    Graphics();
+}
+
+void Form1::ShowAxesMNU_Click() {
+    Graphics();
+}
+
+void Form1::ShowStereogramMNU_Toggle(bool shown) {
+    if (shown) {
+        stereogram_.open(stereogramGroup(), state_.InVec);
     } else {
-        showInspection(0);
-        hidePointTip();
+        stereogram_.close();
     }
 }
 
 void Form1::Pic1_MouseLeave() {
-    hidePointTip();
+    tip_.hide();
 }
 
 void Form1::Pic1_LostFocus() {
-    if (!Pic1.widget()->underMouse()) {
-        hidePointTip();
+    if (!Pic1().widget()->underMouse()) {
+        tip_.hide();
     }
 }
 
-// The steps go through the entries the picture draws, the group's and the poles; with nothing
-// inspected yet, the first step forward lands on entry 0 and the first back on the last entry.
-void Form1::stepInspection(int step) {
-    const int count = model::entryCount(state_);
-    int entry = inspected_.value_or(step > 0 ? -1 : 0);
-    do {
-        entry = ((entry + step) % count + count) % count;
-    } while (!members_.test(static_cast<std::size_t>(entry)));
-    showInspection(static_cast<std::int16_t>(entry));
-    showPointTip(static_cast<std::int16_t>(entry));
-}
-
-void Form1::inspectEntry(std::int16_t entry, const std::optional<QRect>& beside) {
-    showInspection(entry);
-    if (beside) {
-        showPointTipBeside(entry, *beside);
+// Pointing at no image is pointing at nothing in the picture: the boxes show entry 0. The tip
+// keeps clear of the lit element's mark where it can.
+void Form1::stereogramPointed(std::optional<int> entry, const QRect& beside,
+                              const QRegion& element) {
+    if (entry) {
+        inspection_.inspect(static_cast<std::int16_t>(*entry), beside, element);
     } else {
-        showPointTip(entry);
+        inspection_.inspectNothing();
     }
 }
 
-void Form1::showInspection(std::int16_t entry) {
-    const view::Inspection& shown = inspections_.inspect(state_, entry);
-    for (std::size_t j = 0; j < EM.size(); ++j) {
-        EM[j].setText(shown.matrixTexts[j]);
+// A point of the position near the vector goes into the input boxes, and "Fix" takes it.
+void Form1::putVectorOn(const model::Vec3& point) {
+    for (std::size_t k = 0; k < inXYZ().size(); ++k) {
+        inXYZ()[k].setText(model::numberText(point[k]));
     }
-    for (std::size_t j = 0; j < DushXYZ.size(); ++j) {
-        DushXYZ[j].setText(shown.imageTexts[j]);
-    }
-    for (std::size_t j = 0; j < inXYZdushLBL.size(); ++j) {
-        inXYZdushLBL[j].setBackColour(shown.tint);
-    }
-    // The picture lights the new entry's element, and a play of another entry ends.
-    const bool otherElement = elements.shown() && elements.elementOf(*group_, inspected_) !=
-                                                      elements.elementOf(*group_, entry);
-    inspected_ = entry;
-    if (stereogram_ != nullptr) {
-        stereogram_->showInspected(entry);
-    }
-    if (play.inspected(entry) || otherElement) {
+    XYZreflexBTN().widget()->click();
+}
+
+// The picture lights the new entry's element, and a play of another entry ends.
+void Form1::inspectionFollowed(std::optional<std::int16_t> was, std::int16_t now) {
+    if (play_.inspected(now) || elements_.relights(groups_.group(), was, now)) {
         Graphics();
     }
 }
 
-// Before the first orbit there is nothing to tell.
-void Form1::showPointTip(std::int16_t entry) {
-    if (!underGroup_) {
-        return;
-    }
-    const TipShown wanted{entry, readoutsVersion_, state_.ScreenX[entry], state_.ScreenY[entry]};
-    if (tipShown_ == wanted && pointTipShown()) {
-        return;
-    }
-    const std::string& readout = readoutOf(entry);
-    // Clear of all the pointer may pick the point from, not only of its circle.
-    const std::optional<QRect> reach =
-        Pic1.circleOnScreen(wanted.x, wanted.y, view::pickRadius(Pic1.outerHeight()));
-    if (!reach) {
-        hidePointTip();
-        return;
-    }
-    // A screen reader hears what the tip shows, as the picture's description.
-    const QString description = QString::fromStdString(readout);
-    if (Pic1.widget()->accessibleDescription() != description) {
-        Pic1.widget()->setAccessibleDescription(description);
-    }
-    ownPointTip().showBeside(*reach, description);
-    tipShown_ = wanted;
-}
-
-// Beside a place of the caller's, such as the stereogram's image of the entry.
-void Form1::showPointTipBeside(std::int16_t entry, const QRect& beside) {
-    if (!underGroup_) {
-        return;
-    }
-    ownPointTip().showBeside(beside, QString::fromStdString(readoutOf(entry)));
-    // It stands by no point of the picture, where a new picture would move it.
-    tipShown_.reset();
-}
-
-const std::string& Form1::readoutOf(std::int16_t entry) {
-    std::string& readout = readouts_[entry];
-    if (readout.empty()) {
-        readout = view::pointReadout(state_, *underGroup_, entry,
-                                     XYZpolepointpermitCHK.value() != CheckBox::kUnchecked);
-    }
-    return readout;
-}
-
-void Form1::forgetReadouts() {
-    readouts_.fill({});
-    ++readoutsVersion_;
-}
-
-void Form1::hidePointTip() {
-    tipShown_.reset();
-    if (pointTipShown()) {
-        tip_->hide();
-    }
-}
-
-bool Form1::pointTipShown() const {
-    return tip_ != nullptr && tip_->isVisible();
-}
-
-const PointTip& Form1::pointTip() const {
-    return ownPointTip();
-}
-
-PointTip& Form1::ownPointTip() const {
-    if (tip_ == nullptr) {
-        tip_ = new PointTip(Pic1.widget());
-    }
-    return *tip_;
-}
-
 // A box whose text is more than its number says in its tip what it was read as.
 void Form1::noteWhatInputsReadAs() {
-    for (std::size_t k = 0; k < inXYZ.size(); ++k) {
-        inXYZ[k].setNote(model::isWholeNumberText(inXYZ[k].text())
-                             ? std::string()
-                             : tr("read as %1")
-                                   .arg(QString::fromStdString(model::numberText(state_.InVec[k])))
-                                   .toStdString());
+    for (std::size_t k = 0; k < inXYZ().size(); ++k) {
+        inXYZ()[k].setNote(
+            model::isWholeNumberText(inXYZ()[k].text())
+                ? std::string()
+                : tr("read as %1")
+                      .arg(QString::fromStdString(model::numberText(state_.InVec[k])))
+                      .toStdString());
     }
 }
 

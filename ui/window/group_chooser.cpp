@@ -8,10 +8,13 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTreeView>
+#include <algorithm>
 
 #include "model/groups/orientation_words.h"
+#include "ui/look/list_popup_style.h"
 
 namespace ui {
 namespace {
@@ -125,6 +128,11 @@ void fillGroupChooser(ComboBox& chooser, std::span<const model::PointGroup> grou
                          item(QString::fromStdString(group.type.schoenflies), orientation),
                          item(orientation, orientation)});
     }
+    // A list this long scrolls, on every desktop, within the screen; the style is the box's
+    // before its list is, since the list takes its scroll bar from it.
+    auto* style = new ListPopupStyle;
+    style->setParent(box);
+    box->setStyle(style);
     // A list with columns, wider than the box, so that each row shows whole.
     auto* list = new QTreeView(box);
     list->setHeaderHidden(true);
@@ -144,8 +152,14 @@ void fillGroupChooser(ComboBox& chooser, std::span<const model::PointGroup> grou
         list->resizeColumnToContents(column);
         width += list->columnWidth(column);
     }
-    list->setMinimumWidth(width + list->frameWidth() * 2 +
-                          list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    // As wide as its rows where the screen has room; else as wide as the screen, and the rows
+    // scroll across.
+    const int wanted =
+        width + list->frameWidth() * 2 + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // The popup's own frame stands round the list.
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const int room = box->screen()->availableGeometry().width() - 2 * frame;
+    list->setMinimumWidth(std::min(wanted, room));
     auto* typeAhead = new TypeAhead(box, groups);
     box->installEventFilter(typeAhead);
     list->installEventFilter(typeAhead);

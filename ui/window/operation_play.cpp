@@ -5,16 +5,21 @@
 
 #include <QEasingCurve>
 #include <QKeySequence>
-#include <QMenu>
 #include <algorithm>
 
 #include "model/operation_table.h"
-#include "ui/window/form1.h"
 #include "view/motion/motion_drawing.h"
 
 namespace ui {
 
-OperationPlay::OperationPlay(Form1& form) : form_(form) {
+OperationPlay::OperationPlay(const model::SceneState& scene, const GroupChoice& groups,
+                             EntryInspection& inspection, StereogramLink& stereogram)
+    : scene_(scene), groups_(groups), inspection_(inspection), stereogram_(stereogram) {
+    play_.setText(tr("&Play the Operation"));
+    // The picture's key; told in the menu, taken by the picture itself.
+    play_.setShortcut(QKeySequence(Qt::Key_P));
+    play_.setShortcutContext(Qt::WidgetShortcut);
+    connect(&play_, &QAction::triggered, this, &OperationPlay::playInspected);
     animation_.setStartValue(0.0);
     animation_.setEndValue(1.0);
     animation_.setDuration(kDurationMs);
@@ -24,19 +29,12 @@ OperationPlay::OperationPlay(Form1& form) : form_(form) {
     connect(&animation_, &QVariantAnimation::finished, this, &OperationPlay::end);
 }
 
-void OperationPlay::design(QMenu& menu) {
-    PlayMNU.setText(tr("&Play the Operation"));
-    // The picture's key; told in the menu, taken by the picture itself.
-    PlayMNU.setShortcut(QKeySequence(Qt::Key_P));
-    PlayMNU.setShortcutContext(Qt::WidgetShortcut);
-    menu.addAction(&PlayMNU);
-    connect(&PlayMNU, &QAction::triggered, this, &OperationPlay::playInspected);
-    connect(&menu, &QMenu::aboutToShow, this,
-            [this] { PlayMNU.setEnabled(playable(form_.inspectedEntry())); });
+void OperationPlay::enableItem() {
+    play_.setEnabled(playable(inspection_.inspected()));
 }
 
 void OperationPlay::playInspected() {
-    if (const std::optional<int> entry = form_.inspectedEntry(); playable(entry)) {
+    if (const std::optional<int> entry = inspection_.inspected(); playable(entry)) {
         play(*entry);
     }
 }
@@ -45,7 +43,7 @@ void OperationPlay::playInspected() {
 // way, comes back at the end.
 void OperationPlay::play(int entry) {
     if (begin(entry)) {
-        form_.hidePointTip();
+        inspection_.keepTipHidden(true);
         show(0);
         animation_.start();
     }
@@ -64,9 +62,8 @@ bool OperationPlay::begin(int entry) {
     if (!playable(entry)) {
         return false;
     }
-    const model::SceneState& state = form_.sceneState();
     entry_ = entry;
-    motion_.emplace(*state.OperationFamily, entry, state.InVec);
+    motion_.emplace(*scene_.OperationFamily, entry, scene_.InVec);
     share_ = 0;
     return true;
 }
@@ -78,6 +75,7 @@ bool OperationPlay::stop() {
     animation_.stop();
     motion_.reset();
     entry_.reset();
+    inspection_.keepTipHidden(false);
     showInStereogram();
     return true;
 }
@@ -87,10 +85,10 @@ bool OperationPlay::inspected(std::optional<int> entry) {
 }
 
 bool OperationPlay::playable(std::optional<int> entry) const {
-    if (!entry || !model::isOperationEntry(form_.sceneState(), *entry)) {
+    if (!entry || !model::isOperationEntry(scene_, *entry)) {
         return false;
     }
-    const std::vector<int>& members = form_.pointGroup().members;
+    const std::vector<int>& members = groups_.group().members;
     return std::find(members.begin(), members.end(), *entry) != members.end();
 }
 
@@ -99,7 +97,7 @@ void OperationPlay::show(double share) {
         return;
     }
     share_ = share;
-    form_.Graphics();
+    emit pictureChanged();
     showInStereogram();
 }
 
@@ -110,8 +108,8 @@ void OperationPlay::end() {
     }
     const int entry = *entry_;
     stop();
-    form_.Graphics();
-    form_.inspectEntry(static_cast<std::int16_t>(entry));
+    emit pictureChanged();
+    inspection_.inspect(static_cast<std::int16_t>(entry));
 }
 
 void OperationPlay::drawOver(const view::Axes& turned, const view::Projection& projection,
@@ -122,11 +120,7 @@ void OperationPlay::drawOver(const view::Axes& turned, const view::Projection& p
 }
 
 void OperationPlay::showInStereogram() const {
-    StereogramWindow* stereogram = form_.stereogramWindow();
-    if (stereogram == nullptr) {
-        return;
-    }
-    stereogram->setMotion(motion_ ? motion_->pathTo(share_) : std::vector<model::Vec3>{});
+    stereogram_.showMotion(motion_ ? motion_->pathTo(share_) : std::vector<model::Vec3>{});
 }
 
 }  // namespace ui

@@ -9,18 +9,18 @@
 #include <optional>
 
 #include "model/colour.h"
+#include "model/scene_state.h"
+#include "ui/window/entry_inspection.h"
+#include "ui/window/group_choice.h"
+#include "ui/window/stereogram_link.h"
 #include "view/axes.h"
 #include "view/drawing_surface.h"
 #include "view/motion/operation_motion.h"
 #include "view/projection.h"
 
-class QMenu;
-
 namespace ui {
 
-class Form1;
-
-// The inspected entry's operation played on the vector as a motion: its item in the picture's
+// The inspected entry's operation played on the vector as a motion: its item for the picture's
 // menu, the animation at the screen's pace, and what the picture and the stereogram show of it.
 // Nothing runs while nothing plays.
 class OperationPlay : public QObject {
@@ -30,11 +30,14 @@ public:
     // About one and a half seconds, eased in and out.
     static constexpr int kDurationMs = 1500;
 
-    explicit OperationPlay(Form1& form);
+    OperationPlay(const model::SceneState& scene, const GroupChoice& groups,
+                  EntryInspection& inspection, StereogramLink& stereogram);
 
-    // Puts the item at the end of the menu; whenever the menu opens, it is enabled only if the
-    // inspected entry is one of the group's operations, not a pole.
-    void design(QMenu& menu);
+    // "Play the Operation", told with its key P, which the picture itself takes.
+    QAction& playItem() { return play_; }
+    // Enables the item only if the inspected entry is one of the group's operations, not a pole:
+    // whenever the menu opens.
+    void enableItem();
 
     // Plays the inspected entry's operation; nothing for none, a pole or an entry outside the
     // group. A play under way starts again.
@@ -58,7 +61,9 @@ public:
 
     QVariantAnimation& animation() { return animation_; }
 
-    QAction PlayMNU;
+signals:
+    // The picture shows another frame of the play, or the play's end: it is to be drawn again.
+    void pictureChanged();
 
 private:
     bool playable(std::optional<int> entry) const;
@@ -67,7 +72,11 @@ private:
     void end();
     void showInStereogram() const;
 
-    Form1& form_;
+    const model::SceneState& scene_;
+    const GroupChoice& groups_;
+    EntryInspection& inspection_;
+    StereogramLink& stereogram_;
+    QAction play_;
     QVariantAnimation animation_;
     std::optional<int> entry_;
     std::optional<view::OperationMotion> motion_;

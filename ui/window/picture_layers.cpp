@@ -14,7 +14,7 @@ namespace {
 
 // The colour of what is inspected, as the stereogram and the focus mark show it.
 model::ColourValue highlightOf(const Form1& form) {
-    return toColourValue(form.Pic1.widget()->palette().color(QPalette::Highlight));
+    return toColourValue(form.Pic1().widget()->palette().color(QPalette::Highlight));
 }
 
 model::Vec3 cartesianVector(const model::SceneState& state) {
@@ -28,22 +28,23 @@ view::PictureLayers pictureLayers(Form1& form) {
     const model::ColourValue highlight = highlightOf(form);
     auto beneath = [&form, highlight](const view::Projection& projection, view::ScreenPoint centre,
                                       view::DrawingSurface& surface) {
-        if (form.ShowAxesMNU.isChecked()) {
+        if (form.pictureCommands().axesShown()) {
             view::drawAxes(form.turnedAxes(), projection, centre, surface);
         }
         // The element of the operation played is lit, even when the others are hidden; else that
         // of the entry inspected.
-        const std::optional<std::int16_t> inspected = form.inspectedEntry();
+        const OperationPlay& play = form.operationPlay();
+        const std::optional<std::int16_t> inspected = form.inspection().inspected();
         const std::optional<int> lit =
-            form.play.playing() ? form.play.entry()
-                                : (inspected ? std::optional<int>(*inspected) : std::nullopt);
-        form.elements.draw(form.pointGroup(), cartesianVector(form.sceneState()), lit,
-                           form.play.playing(), highlight, form.turnedAxes(), projection, centre,
-                           surface);
+            play.playing() ? play.entry()
+                           : (inspected ? std::optional<int>(*inspected) : std::nullopt);
+        form.elementDisplay().draw(form.pointGroup(), cartesianVector(form.sceneState()), lit,
+                                   play.playing(), highlight, form.turnedAxes(), projection, centre,
+                                   surface);
     };
     auto over = [&form, highlight](const view::Projection& projection, view::ScreenPoint,
                                    view::DrawingSurface& surface) {
-        form.play.drawOver(form.turnedAxes(), projection, highlight, surface);
+        form.operationPlay().drawOver(form.turnedAxes(), projection, highlight, surface);
     };
     return {beneath, over};
 }

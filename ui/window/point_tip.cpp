@@ -9,7 +9,6 @@
 #include <QStyleOption>
 #include <QStylePainter>
 #include <QToolTip>
-#include <QWindow>
 
 #include "ui/window/tip_placement.h"
 
@@ -30,11 +29,13 @@ bool platformPlacesWindows() {
 }
 
 // Input goes through to what lies beneath, so that the pointer never leaves the picture for
-// the tip, nor misses a point the tip covers.
+// the tip, nor misses a point the tip covers. Qt's X11 platform keeps every tool tip on top;
+// unless the flags say so as well, it takes them for changed and makes the tip's window anew at
+// each show, and the new window takes the pointer's input.
 Qt::WindowFlags tipFlags() {
     return platformPlacesWindows()
                ? Qt::ToolTip | Qt::FramelessWindowHint | Qt::BypassGraphicsProxyWidget |
-                     Qt::WindowTransparentForInput
+                     Qt::WindowTransparentForInput | Qt::WindowStaysOnTopHint
                : Qt::Widget;
 }
 
@@ -52,7 +53,10 @@ PointTip::PointTip(QWidget* owner)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void PointTip::showBeside(const QRect& keepClear, const QString& text) {
+// The new size and place are set together: a window resized and then moved is configured, and
+// what it uncovers exposed and repainted, twice.
+void PointTip::showBeside(const QRect& keepClear, const QString& text, const QRegion& alsoClear) {
+    QSize size = this->size();
     if (text != this->text()) {
         setText(text);
         auto known = sizes_.constFind(text);
@@ -62,33 +66,26 @@ void PointTip::showBeside(const QRect& keepClear, const QString& text) {
             }
             known = sizes_.insert(text, sizeHint());
         }
-        resize(*known);
+        size = *known;
     }
     const QRect clear = keepClear.adjusted(-kGap, -kGap, kGap, kGap);
+    QPoint place;
     if (insideWindow()) {
         const QWidget* window = parentWidget();
-        move(
-            tipPlace(clear.translated(-window->mapToGlobal(QPoint(0, 0))), size(), window->rect()));
+        const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+        place = tipPlace(clear.translated(-origin), size, window->rect(),
+                         alsoClear.translated(-origin));
     } else {
         const QScreen* screen = QGuiApplication::screenAt(clear.center());
         if (screen == nullptr) {
             screen = parentWidget()->screen();
         }
-        move(tipPlace(clear, size(), screen->availableGeometry()));
+        place = tipPlace(clear, size, screen->availableGeometry(), alsoClear);
     }
+    setGeometry(QRect(place, size));
     if (!isVisible()) {
         show();
         raise();
-        letInputThrough();
-    }
-}
-
-// Each time Qt 6.4's X11 platform shows the tip's window, the pointer reaches it again, though
-// its flags still say it takes no input; setting the flag anew lets the pointer through.
-void PointTip::letInputThrough() {
-    if (QWindow* handle = windowHandle(); handle != nullptr && isWindow()) {
-        handle->setFlag(Qt::WindowTransparentForInput, false);
-        handle->setFlag(Qt::WindowTransparentForInput, true);
     }
 }
 

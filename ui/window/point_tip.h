@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 
@@ -21,8 +22,8 @@ public:
     explicit PointTip(QWidget* owner);
 
     // Shows the text beside `keepClear` (global logical pixels), inside the screen's free area,
-    // or inside the window for a child.
-    void showBeside(const QRect& keepClear, const QString& text);
+    // or inside the window for a child; clear of `alsoClear` too where there is room.
+    void showBeside(const QRect& keepClear, const QString& text, const QRegion& alsoClear = {});
 
     // Whether the tip is a child of the window rather than a window of its own.
     bool insideWindow() const { return !isWindow(); }
@@ -31,8 +32,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void letInputThrough();
-
     // The size each text needs, worked out once: an orbit's tips are few, and laying a text
     // out is most of what showing it costs.
     QHash<QString, QSize> sizes_;

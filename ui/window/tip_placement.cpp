@@ -17,7 +17,8 @@ int slidInto(int wanted, int length, int first, int last) {
 
 }  // namespace
 
-QPoint tipPlace(const QRect& keepClear, const QSize& size, const QRect& room) {
+QPoint tipPlace(const QRect& keepClear, const QSize& size, const QRect& room,
+                const QRegion& alsoClear) {
     const int right = keepClear.right() + 1;
     const int below = keepClear.bottom() + 1;
     if (room.isEmpty()) {
@@ -37,9 +38,12 @@ QPoint tipPlace(const QRect& keepClear, const QSize& size, const QRect& room) {
         {right, slidY},
         {left, slidY},
     }};
-    for (const QPoint& place : beside) {
-        if (room.contains(QRect(place, size))) {
-            return place;
+    for (const bool sparing : {true, false}) {
+        for (const QPoint& place : beside) {
+            const QRect tip(place, size);
+            if (room.contains(tip) && !(sparing && alsoClear.intersects(tip))) {
+                return place;
+            }
         }
     }
     return {slidX, slidY};

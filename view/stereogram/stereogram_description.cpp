@@ -70,7 +70,8 @@ std::string pointsPart(std::span<const Mark> marks) {
     }
     const int points = above + below + onPrimitive;
     if (points == 0) {
-        return model::translated(QT_TRANSLATE_NOOP("Words", "no points, the vector being zero"));
+        return model::translated(
+            QT_TRANSLATE_NOOP("Words", "the vector is zero, and every image is the centre"));
     }
     std::vector<std::string> parts;
     if (above > 0) {

@@ -67,19 +67,19 @@ AxisElement axisElementOf(const model::Family& family, const AxisOperations& abo
     return {about.direction, symbolsOf(family, *kind, about.direction), about.operations};
 }
 
-// Where the page's own axes hold none of the group's mirrors and horizontal axes, as in 31m and
-// 321, a triangle or a hexagon at the centre is turned onto the first of them, so that it
-// shares its lines of symmetry with the elements through it.
+// A triangle or a hexagon at the centre is turned so that it shares its lines of symmetry with
+// the elements through it: the traces of the vertical mirrors where there are any, as in 3m1
+// and -3m1, else the horizontal axes, as in 321.
 void alignCentreSymbol(StereogramElements& elements) {
     std::optional<double> line;
-    for (const AxisElement& axis : elements.axes) {
-        if (!line && axis.symbols.front().place == SymbolPlace::Primitive) {
-            line = pageAngle(axis.symbols.front().at);
-        }
-    }
     for (const MirrorElement& mirror : elements.mirrors) {
         if (!line && mirror.trace.shape == TraceShape::Diameter) {
             line = pageAngle(mirror.trace.from);
+        }
+    }
+    for (const AxisElement& axis : elements.axes) {
+        if (!line && axis.symbols.front().place == SymbolPlace::Primitive) {
+            line = pageAngle(axis.symbols.front().at);
         }
     }
     if (!line) {

@@ -6,16 +6,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "view/stereogram/symbol_measures.h"
+#include "view/stereogram/symbol_forms.h"
 
 namespace view::stereogram {
 namespace {
 
-using namespace symbol_measures;
-
 constexpr double kFullTurn = 2 * std::numbers::pi;
-// Straight pieces along each of a lens's two curves, and around a small circle.
-constexpr int kLensPieces = 12;
+// Straight pieces along each curved side, and around a circle.
+constexpr int kCurvePieces = 12;
 constexpr int kCirclePieces = 24;
 
 using Polygon = std::vector<PagePoint>;
@@ -29,66 +27,30 @@ PagePoint onCurve(const PagePoint& from, const PagePoint& control, const PagePoi
             a * from.down + b * control.down + c * to.down};
 }
 
-// Along the angle: two curves bulging to either side, as the stereogram's lens.
-Polygon lens(double length, double halfWidth) {
-    const PagePoint left{-length / 2, 0};
-    const PagePoint right{length / 2, 0};
+// Each corner, and before it the curve that reaches it followed in short straight pieces.
+Polygon flattened(const SymbolForm& form) {
     Polygon corners;
-    for (int k = 0; k < kLensPieces; ++k) {
-        corners.push_back(
-            onCurve(left, {0, -2 * halfWidth}, right, static_cast<double>(k) / kLensPieces));
+    if (form.circleRadius > 0) {
+        for (int k = 0; k < kCirclePieces; ++k) {
+            const double angle = kFullTurn * k / kCirclePieces;
+            corners.push_back(
+                {form.circleRadius * std::cos(angle), form.circleRadius * std::sin(angle)});
+        }
+        return corners;
     }
-    for (int k = 0; k < kLensPieces; ++k) {
-        corners.push_back(
-            onCurve(right, {0, 2 * halfWidth}, left, static_cast<double>(k) / kLensPieces));
+    const std::size_t count = form.corners.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const FormCorner& from = form.corners[(k + count - 1) % count];
+        const FormCorner& to = form.corners[k];
+        if (to.control) {
+            for (int piece = 1; piece < kCurvePieces; ++piece) {
+                corners.push_back(onCurve(from.at, *to.control, to.at,
+                                          static_cast<double>(piece) / kCurvePieces));
+            }
+        }
+        corners.push_back(to.at);
     }
     return corners;
-}
-
-// A corner points along the angle.
-Polygon regularPolygon(int cornerCount, double radius) {
-    Polygon corners;
-    for (int k = 0; k < cornerCount; ++k) {
-        const double angle = kFullTurn * k / cornerCount;
-        corners.push_back({radius * std::cos(angle), radius * std::sin(angle)});
-    }
-    return corners;
-}
-
-// Its sides face along the angle and across it.
-Polygon square() {
-    const double h = kSquareHalfSide;
-    return {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
-}
-
-Polygon shapeOf(SymbolShape shape) {
-    switch (shape) {
-        case SymbolShape::Lens:
-            return lens(kLensLength, kLensHalfWidth);
-        case SymbolShape::Triangle:
-            return regularPolygon(kTriangleCorners, kTriangleRadius);
-        case SymbolShape::Square:
-            return square();
-        case SymbolShape::Hexagon:
-            return regularPolygon(kHexagonCorners, kHexagonRadius);
-        case SymbolShape::Circle:
-            return regularPolygon(kCirclePieces, kSmallCircleRadius);
-    }
-    return {};
-}
-
-Polygon insetOf(SymbolInset inset) {
-    switch (inset) {
-        case SymbolInset::None:
-            return {};
-        case SymbolInset::OpenCircle:
-            return regularPolygon(kCirclePieces, kSmallCircleRadius);
-        case SymbolInset::Lens:
-            return lens(kInsetLensLength, kInsetLensHalfWidth);
-        case SymbolInset::Triangle:
-            return regularPolygon(kTriangleCorners, kInsetTriangleRadius);
-    }
-    return {};
 }
 
 Polygon turned(Polygon corners, double angle) {
@@ -103,7 +65,8 @@ Polygon turned(Polygon corners, double angle) {
 }  // namespace
 
 SymbolPolygons symbolPolygons(const SymbolLook& look, double angle) {
-    return {turned(shapeOf(look.shape), angle), turned(insetOf(look.inset), angle)};
+    return {turned(flattened(bodyForm(look.shape)), angle),
+            turned(flattened(insetForm(look.inset)), angle)};
 }
 
 }  // namespace view::stereogram
