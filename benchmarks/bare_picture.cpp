@@ -42,6 +42,24 @@ public:
         painter_.drawLine(QPointF(pixels(x1), pixels(y1)), QPointF(pixels(x2), pixels(y2)));
     }
 
+    // The symmetry elements and the moving point, the opaque ones smoothed, as our picture
+    // smooths them.
+    void polygon(std::span<const view::SurfacePoint> corners,
+                 const view::PolygonLook& look) override {
+        QPolygonF points;
+        for (const view::SurfacePoint& corner : corners) {
+            points << QPointF(pixels(corner.x), pixels(corner.y));
+        }
+        QColor fill = colourOf(look.fill);
+        fill.setAlphaF(look.fillOpacity);
+        painter_.setRenderHint(QPainter::Antialiasing, look.fillOpacity >= 1);
+        painter_.setBrush(look.fillOpacity > 0 ? QBrush(fill) : QBrush(Qt::NoBrush));
+        painter_.setPen(pen(look.outline));
+        painter_.drawPolygon(points);
+        painter_.setBrush(Qt::NoBrush);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+    }
+
     // The bench's picture has no axes, so no text; drawn plainly should one come.
     void text(float x, float y, float /*height*/, const std::string& text,
               model::ColourValue colour) override {
@@ -52,8 +70,12 @@ public:
 private:
     qreal pixels(float twips) const { return twips * dpi_ / kTwipsPerInch; }
 
+    static QColor colourOf(model::ColourValue colour) {
+        return {model::redOf(colour), model::greenOf(colour), model::blueOf(colour)};
+    }
+
     QPen pen(model::ColourValue colour) const {
-        QPen pen(QColor(model::redOf(colour), model::greenOf(colour), model::blueOf(colour)));
+        QPen pen(colourOf(colour));
         pen.setCosmetic(true);
         pen.setWidthF(penWidth_);
         return pen;
@@ -83,7 +105,7 @@ void BarePicture::setSwitches(const view::PictureSwitches& switches) {
 void BarePicture::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     PainterSurface surface(painter, *this);
-    view::drawPicture(scene_, surface, switches_);
+    view::drawPicture(scene_, surface, switches_, layers_);
 }
 
 void BarePicture::mousePressEvent(QMouseEvent* event) {

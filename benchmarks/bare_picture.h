@@ -22,6 +22,8 @@ public:
 
     // The control values the next paint draws with; asks for that paint.
     void setSwitches(const view::PictureSwitches& switches);
+    // What every paint draws beneath the points and over them.
+    void setLayers(const view::PictureLayers& layers) { layers_ = layers; }
 
 signals:
     // The pointer moved to `at`, in logical pixels of the picture; not while dragging.
@@ -39,6 +41,7 @@ protected:
 private:
     model::SceneState& scene_;
     view::PictureSwitches switches_{};
+    view::PictureLayers layers_;
     std::optional<QPointF> dragFrom_;
     bool dragging_ = false;
 };

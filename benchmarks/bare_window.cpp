@@ -23,10 +23,13 @@
 #include "model/operation_table.h"
 #include "model/orbit.h"
 #include "model/scene_load.h"
+#include "view/elements/element_drawing.h"
 #include "view/inspection.h"
+#include "view/motion/motion_drawing.h"
 #include "view/picture.h"
 #include "view/point_readout.h"
 #include "view/rotation.h"
+#include "view/stereogram/stereogram_elements.h"
 
 namespace bench {
 namespace {
@@ -53,6 +56,8 @@ constexpr int kZoomStart = -400;
 constexpr int kZoomStep = 1;
 // As our picture turns for a drag.
 constexpr double kDragDegreesPerPixel = 0.5;
+// As our play: one and a half seconds, eased in and out.
+constexpr int kPlayMs = 1500;
 
 // A box of the grid in cells, counted from the top-left corner.
 struct Cells {
@@ -167,10 +172,80 @@ BareWindow::BareWindow() {
     model::fillPalette(scene_, model::cubicAxes());
     model::buildOperationTable(scene_, model::cubicAxes());
     scene_.DegToRad = model::kDegToRad;
+    elements_ = view::pictureElements(*group_, view::stereogram::stereogramElements(*group_));
     build();
     setFocusOrder();
     connectControls();
+    play_.setStartValue(0.0);
+    play_.setEndValue(1.0);
+    play_.setDuration(kPlayMs);
+    play_.setEasingCurve(QEasingCurve::InOutSine);
+    connect(&play_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        playShare_ = value.toDouble();
+        picture->update();
+    });
+    picture->setLayers(
+        {[this](const view::Projection& projection, view::ScreenPoint centre,
+                view::DrawingSurface& surface) { drawBeneath(projection, centre, surface); },
+         [this](const view::Projection& projection, view::ScreenPoint,
+                view::DrawingSurface& surface) { drawOver(projection, surface); }});
     restartFromInput();
+}
+
+void BareWindow::showElements(bool shown) {
+    elementsShown_ = shown;
+    picture->update();
+}
+
+bool BareWindow::relights(int from, int to) const {
+    return elementsShown_ && view::elementOfEntry(elements_, *group_, from) !=
+                                 view::elementOfEntry(elements_, *group_, to);
+}
+
+void BareWindow::startPlay(int entry) {
+    playEntry_ = entry;
+    motion_.emplace(*scene_.OperationFamily, entry, scene_.InVec);
+    playShare_ = 0;
+    play_.start();
+    picture->update();
+}
+
+void BareWindow::stopPlay() {
+    play_.stop();
+    motion_.reset();
+    picture->update();
+}
+
+void BareWindow::lightElementOf(int entry) {
+    if (inspected_ && relights(*inspected_, entry)) {
+        picture->update();
+    }
+    inspected_ = entry;
+}
+
+model::ColourValue BareWindow::highlight() const {
+    const QColor colour = picture->palette().color(QPalette::Highlight);
+    return model::colourValue(colour.red(), colour.green(), colour.blue());
+}
+
+// The played operation's element lit even with the others hidden, else the inspected entry's.
+void BareWindow::drawBeneath(const view::Projection& projection, view::ScreenPoint centre,
+                             view::DrawingSurface& surface) const {
+    if (!elementsShown_ && !motion_) {
+        return;
+    }
+    const std::optional<int> lit = motion_ ? std::optional<int>(playEntry_) : inspected_;
+    const view::ElementsDrawn drawn{
+        view::orbitRadius(scene_.OperationFamily->cartesian(scene_.InVec)),
+        lit ? view::elementOfEntry(elements_, *group_, *lit) : view::stereogram::ElementRef{},
+        highlight(), elementsShown_};
+    view::drawElements(elements_, drawn, axes_, projection, centre, surface);
+}
+
+void BareWindow::drawOver(const view::Projection& projection, view::DrawingSurface& surface) const {
+    if (motion_) {
+        view::drawMotion(*motion_, playShare_, axes_, projection, highlight(), surface);
+    }
 }
 
 void BareWindow::build() {
@@ -252,6 +327,7 @@ void BareWindow::connectControls() {
     for (std::size_t i = 0; i < roll.size(); ++i) {
         connect(roll[i], &QPushButton::clicked, this, [this, i] {
             view::turnView(scene_, static_cast<std::int16_t>(i));
+            view::turnAxes(axes_, scene_.DegToRad, static_cast<std::int16_t>(i));
             shownNear_.reset();
             picture->update();
         });
@@ -269,16 +345,21 @@ void BareWindow::restartFromInput() {
         scene_.InVec[k] = input[k]->text().toDouble();
     }
     model::computeOrbit(scene_);
+    axes_ = view::axesFor(scene_.InVec, *scene_.OperationFamily);
     facts_ = view::orbitUnder(scene_, *group_);
     redraw();
 }
 
 void BareWindow::chooseGroup(int index) {
     group_ = &model::pointGroups()[static_cast<std::size_t>(index)];
-    // A group of the other family takes its own table, as ours does.
-    model::changeFamily(scene_, *group_->family);
+    // A group of the other family takes its own table and axes, the turns undone, as ours does.
+    if (group_->family != scene_.OperationFamily) {
+        model::changeFamily(scene_, *group_->family);
+        axes_ = view::axesFor(scene_.InVec, *scene_.OperationFamily);
+    }
     members_ = view::groupMembers(scene_, group_->members);
     facts_ = view::orbitUnder(scene_, *group_);
+    elements_ = view::pictureElements(*group_, view::stereogram::stereogramElements(*group_));
     redraw();
 }
 
@@ -319,6 +400,7 @@ void BareWindow::showPointNear(QPointF at) {
         palette.setColor(QPalette::Window, tint);
         label->setPalette(palette);
     }
+    lightElementOf(shown.entry);
     if (inspected) {
         inspected(shown.entry);
     }
@@ -328,8 +410,12 @@ void BareWindow::showPointNear(QPointF at) {
 void BareWindow::turnByDrag(QPointF way) {
     QToolTip::hideText();
     shownNear_.reset();
-    view::turnView(scene_, {view::TurnAxis::Vertical, way.x() * kDragDegreesPerPixel});
-    view::turnView(scene_, {view::TurnAxis::Horizontal, way.y() * kDragDegreesPerPixel});
+    for (const view::ViewTurn& turn :
+         {view::ViewTurn{view::TurnAxis::Vertical, way.x() * kDragDegreesPerPixel},
+          view::ViewTurn{view::TurnAxis::Horizontal, way.y() * kDragDegreesPerPixel}}) {
+        view::turnView(scene_, turn);
+        view::turnAxes(axes_, scene_.DegToRad, turn);
+    }
     picture->update();
 }
 

@@ -6,6 +6,7 @@
 #include "benchmarks/bench_program.h"
 #include "benchmarks/click_events.h"
 #include "benchmarks/drag_events.h"
+#include "benchmarks/element_events.h"
 #include "benchmarks/group_events.h"
 #include "benchmarks/hover_events.h"
 #include "benchmarks/window_state.h"
@@ -39,6 +40,13 @@ int main(int argc, char** argv) {
         events.push_back(bench::underGroup(bench::groupChange(), "6/mmm"));
         events.push_back(bench::underGroup(bench::hoverToAnotherPoint(), "6/mmm"));
         events.push_back(bench::underGroup(bench::rollClick(), "6/mmm"));
+        // Under m-3m, with the most elements: the hover, which lights another element each
+        // time, the roll and the zoom with them shown; then a frame of a play.
+        events.push_back(
+            bench::underGroup(bench::withElements(bench::hoverToAnotherPoint()), "m-3m"));
+        events.push_back(bench::withElements(bench::rollClick()));
+        events.push_back(bench::withElements(bench::zoomStep()));
+        events.push_back(bench::playFrame());
         return events;
     };
     return bench::runBenchProgram(argc, argv, program);

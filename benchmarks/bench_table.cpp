@@ -47,6 +47,11 @@ const std::vector<EventRow> kEventRows{
     {"group_change_6_mmm", "another point group, hexagonal axes", 1.0, kFrameLimitUs},
     {"hover_another_6_mmm", "hover to another point, 6/mmm", 1.0, kAbsoluteLimitUs},
     {"roll_click_6_mmm", "roll click, 6/mmm", 1.0, kAbsoluteLimitUs},
+    // With m-3m's symmetry elements shown, and a frame of a play: each within a frame.
+    {"hover_another_elements_m-3m", "hover, elements shown", 1.0, kFrameLimitUs},
+    {"roll_click_elements", "roll click, elements shown", 1.0, kFrameLimitUs},
+    {"zoom_step_elements", "zoom step, elements shown", 1.0, kFrameLimitUs},
+    {"play_frame", "a frame of the play", 1.0, kFrameLimitUs},
 };
 const std::vector<const char*> kDevicePixelRatios{"1", "1.5", "2", "3"};
 

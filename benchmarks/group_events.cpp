@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <map>
 
+#include "benchmarks/event_in_a_setting.h"
 #include "benchmarks/window_under_test.h"
 
 namespace bench {
@@ -62,45 +63,22 @@ private:
     std::map<QString, int> starts_;
 };
 
-class UnderGroup : public UserEvent {
+class UnderGroup : public EventInASetting {
 public:
     UnderGroup(std::unique_ptr<UserEvent> event, const std::string& group)
-        : event_(std::move(event)), group_(group), id_(std::string(event_->id()) + "_" + group) {
-        for (char& c : id_) {
-            // A row's name keeps to letters, digits, '-' and '_'.
-            c = c == '/' ? '_' : c;
-        }
-    }
+        : EventInASetting(std::move(event), group), group_(group) {}
 
-    const char* id() const override { return id_.c_str(); }
-
-    QString warmUp(const WindowUnderTest& window) override {
+    QString set(const WindowUnderTest& window) override {
         const int index = window.chooser->findText(QString::fromStdString(group_));
         if (index < 0) {
             return window.name + " chooser has no group " + QString::fromStdString(group_);
         }
         window.chooser->setCurrentIndex(index);
-        return event_->warmUp(window);
-    }
-
-    QWidget* focusDuring(const WindowUnderTest& window) const override {
-        return event_->focusDuring(window);
-    }
-
-    std::vector<QWidget*> mustRepaint(const WindowUnderTest& window, int k) override {
-        return event_->mustRepaint(window, k);
-    }
-
-    void perform(const WindowUnderTest& window, int k) override { event_->perform(window, k); }
-
-    QString check(const WindowUnderTest& window, int k) const override {
-        return event_->check(window, k);
+        return {};
     }
 
 private:
-    std::unique_ptr<UserEvent> event_;
     std::string group_;
-    std::string id_;
 };
 
 }  // namespace

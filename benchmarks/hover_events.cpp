@@ -145,6 +145,10 @@ public:
         if (window.stereogram != nullptr && before.entry != after.entry) {
             changed.push_back(window.stereogram);
         }
+        // With the elements shown, another one lit.
+        if (window.relights && window.relights(before.entry, after.entry)) {
+            changed.push_back(window.picture);
+        }
         return changed;
     }
 

@@ -85,6 +85,19 @@ WindowUnderTest oursUnderTest(ui::Form1& form, QString& problem) {
     // The chooser makes its list when first used; here, before anything is measured.
     static_cast<void>(form.PointGroupCMB().count());
     ours.chooser = form.PointGroupCMB().widget();
+    ours.showElements = [&form](bool shown) { form.ShowElementsMNU().setChecked(shown); };
+    ours.relights = [&form](int from, int to) {
+        return form.elementDisplay().relights(form.pointGroup(), static_cast<std::int16_t>(from),
+                                              static_cast<std::int16_t>(to));
+    };
+    ours.startPlay = [&form](int entry) { form.operationPlay().play(entry); };
+    ours.playAnimation = [&form] { return &form.operationPlay().animation(); };
+    ours.playing = [&form] { return form.operationPlay().playing(); };
+    ours.stopPlay = [&form] {
+        if (form.operationPlay().stop()) {
+            form.Graphics();
+        }
+    };
     ours.tip = [&form]() -> QWidget* {
         auto* tip = const_cast<ui::PointTip*>(&form.pointTip());
         return tip->isVisible() ? tip : nullptr;
@@ -121,6 +134,12 @@ WindowUnderTest bareUnderTest(BareWindow& bare, BareStereogram* stereogram) {
     under.group = [&bare]() -> const model::PointGroup& { return bare.pointGroup(); };
     under.members = [&bare] { return bare.drawnEntries(); };
     under.chooser = bare.group;
+    under.showElements = [&bare](bool shown) { bare.showElements(shown); };
+    under.relights = [&bare](int from, int to) { return bare.relights(from, to); };
+    under.startPlay = [&bare](int entry) { bare.startPlay(entry); };
+    under.playAnimation = [&bare] { return &bare.playAnimation(); };
+    under.playing = [&bare] { return bare.playing(); };
+    under.stopPlay = [&bare] { bare.stopPlay(); };
     // Qt's own tip, the one label of its kind among the top-level widgets.
     under.tip = []() -> QWidget* {
         for (QWidget* widget : QApplication::topLevelWidgets()) {

@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
+class QVariantAnimation;
 class QWidget;
 
 namespace ui {
@@ -48,6 +49,16 @@ struct WindowUnderTest {
     std::function<const model::PointGroup&()> group;
     std::function<view::EntrySet()> members;
     QComboBox* chooser = nullptr;
+    // The symmetry elements shown or hidden, and whether inspecting one entry after another
+    // lights another element, which draws the picture anew.
+    std::function<void(bool shown)> showElements;
+    std::function<bool(int from, int to)> relights;
+    // An entry's operation played: its start, its animation, whether it plays, and its stop,
+    // which draws the picture as before.
+    std::function<void(int entry)> startPlay;
+    std::function<QVariantAnimation*()> playAnimation;
+    std::function<bool()> playing;
+    std::function<void()> stopPlay;
     // The tip beside the point under the pointer, and its text; none while no tip is shown.
     std::function<QWidget*()> tip;
     std::function<QString()> tipText;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "ui/toolkit/qt_colour.h"
 #include "ui/toolkit/twips.h"
 #include "ui/window/form1.h"
 
@@ -60,4 +61,9 @@ inline QStringList inspectionBoxes(const ui::Form1& form) {
         texts << QString::fromStdString(form.DushXYZ()[j].text());
     }
     return texts;
+}
+
+// The colour the picture draws what is inspected or played in, the desktop's highlight.
+inline model::ColourValue pictureHighlight(const ui::Form1& form) {
+    return ui::toColourValue(form.Pic1().widget()->palette().color(QPalette::Highlight));
 }

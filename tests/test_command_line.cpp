@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessivane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -105,6 +106,19 @@ private slots:
         QTest::newRow("the window with its stereogram in colour")
             << QStringList{"--stereogram", "--colour"} << opened;
 
+        ui::StartOptions elements;
+        elements.elements = true;
+        QTest::newRow("the window with the elements") << QStringList{"--elements"} << elements;
+        ui::StartOptions played;
+        played.exportTo = ui::ExportTarget{"frames/f%03d.png", ui::PictureFormat::Png};
+        played.group = "4/mmm";
+        played.play = 28;
+        played.elements = true;
+        QTest::newRow("an operation played into frames")
+            << QStringList{"--group",    "4/mmm",    "--play",          "28",
+                           "--elements", "--export", "frames/f%03d.png"}
+            << played;
+
         ui::StartOptions table = withVector("1", "1", "0");
         table.table = true;
         table.poles = true;
@@ -150,6 +164,8 @@ private slots:
         QCOMPARE(options.colour, expected.colour);
         QCOMPARE(options.positions, expected.positions);
         QCOMPARE(options.group, expected.group);
+        QCOMPARE(options.elements, expected.elements);
+        QCOMPARE(options.play, expected.play);
     }
 
     // What the program prints and its exit code, for accepted and refused command lines. It runs
@@ -296,6 +312,35 @@ private slots:
                 "the window without --stereogram does not use --no-elements");
         refused("the stereogram's colour with the picture's export",
                 {"--colour", "--export", "a.png"}, "--export does not use --colour");
+        refused("the table with the elements", {"--table", "--elements"},
+                "--table does not use --elements");
+        refused("the stereogram's export with the picture's elements",
+                {"--view", "stereogram", "--elements", "--export", "s.png"},
+                "--view stereogram does not use --elements");
+
+        // --play writes the PNG frames of one of the group's operations.
+        refused("a play in the window", {"--play", "10"}, "the window does not use --play");
+        refused("a play into an SVG", {"--play", "10", "--export", "f%d.svg"},
+                "--export FILE.svg does not use --play");
+        refused("a play of the stereogram",
+                {"--view", "stereogram", "--play", "10", "--export", "f%d.png"},
+                "--view stereogram does not use --play");
+        refused("a play into one file", {"--play", "10", "--export", "f.png"},
+                "--play writes numbered frames: FILE needs %d or %03d, not 'f.png'");
+        refused("a play into a name with two numbers", {"--play", "10", "--export", "f%d%d.png"},
+                "--play writes numbered frames: FILE needs %d or %03d, not 'f%d%d.png'");
+        refused("a play of no entry", {"--play", "x", "--export", "f%d.png"},
+                "--play takes an entry of the table, not 'x'");
+        refused("a play past the table", {"--play", "99", "--export", "f%d.png"},
+                "entry 99 is not an operation of m-3m");
+        refused("a play of a pole", {"--play", "48", "--export", "f%d.png"},
+                "entry 48 is a pole, a projection and not an operation");
+        refused("a play of a hexagonal pole",
+                {"--group", "6/mmm", "--play", "24", "--export", "f%d.png"},
+                "entry 24 is a pole, a projection and not an operation");
+        refused("a play outside the group",
+                {"--group", "4/mmm", "--play", "5", "--export", "f%d.png"},
+                "entry 5 is not an operation of 4/mmm");
 
         // A refused name is echoed to at most 40 characters, with a near known name offered.
         const QString longText(100000, 'x');
@@ -427,6 +472,57 @@ private slots:
         // Inside the square of 4/m at the centre, beside its small circle.
         const ui::StereogramFrame frame = ui::frameIn(QRectF(0, 0, side, side));
         QCOMPARE(fixture::inkAt(image, frame.at({0.04, 0})), elements);
+    }
+
+    // --play writes the motion at 30 frames a second of its 1.5 seconds, numbered from 0: the
+    // first shows the moving point on the vector, the last on the image, and nothing more.
+    void writesThePlayedFrames() {
+        QTemporaryDir folder;
+        const QStringList scene{"--group", "4/mmm", "--no-lines", "2", "5", "1"};
+        const ProgramRun run = runProgram(
+            scene + QStringList{"--play", "10", "--export", folder.filePath("f%02d.png")});
+        QVERIFY(run.finished);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        const QStringList frames = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(frames.size(), 46);
+        QCOMPARE(frames.first(), QString("f00.png"));
+        QCOMPARE(frames.last(), QString("f45.png"));
+
+        // The points of the vector and of its image under 4+, as the design places them on
+        // the 7000-twip picture at 15 twips a pixel: (2, 5, 1) and (-5, 2, 1).
+        auto pixelOf = [](double x, double y, double z) {
+            const double f = 50 / (y + 50);
+            return QPoint(qRound((3500 + 437.5 * f * x) / 15), qRound((3500 - 437.5 * f * z) / 15));
+        };
+        const QPoint vector = pixelOf(2, 5, 1);
+        const QPoint image = pixelOf(-5, 2, 1);
+        const QImage first(folder.filePath(frames.first()));
+        const QImage last(folder.filePath(frames.last()));
+        const QColor moving = first.pixelColor(vector);
+        QVERIFY(moving != QColor(Qt::black));
+        QCOMPARE(first.pixelColor(image), QColor(Qt::black));
+        QCOMPARE(last.pixelColor(image), moving);
+    }
+
+    // With --elements the picture's files draw the group's elements as shapes: the SVG its
+    // polygons as filled paths, some of them faintly.
+    void writesTheElementsAsShapes() {
+        QTemporaryDir folder;
+        const QString plain = folder.filePath("plain.svg");
+        const QString shown = folder.filePath("elements.svg");
+        QCOMPARE(runProgram({"--group", "4/mmm", "--export", plain}).exitCode, 0);
+        QCOMPARE(runProgram({"--group", "4/mmm", "--elements", "--export", shown}).exitCode, 0);
+        QFile without(plain);
+        QFile with(shown);
+        QVERIFY(without.open(QIODevice::ReadOnly) && with.open(QIODevice::ReadOnly));
+        const QString withoutText = QString::fromUtf8(without.readAll());
+        const QString withText = QString::fromUtf8(with.readAll());
+        QVERIFY(!withoutText.contains("<path"));
+        // 5 discs, 10 symbols with their insets, and the centre.
+        QCOMPARE(withText.count("<path"), 26);
+        QVERIFY(withText.contains(QRegularExpression("fill-opacity=\"0\\.1")));
+        QVERIFY(!withText.contains("<image"));
     }
 
     // The lists of groups and positions, and the table under a group, row by row as a script

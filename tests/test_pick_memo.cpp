@@ -33,6 +33,7 @@ public:
     float outerHeight() const override { return kSide; }
     void circle(float, float, float, model::ColourValue) override {}
     void line(float, float, float, float, model::ColourValue) override {}
+    void polygon(std::span<const view::SurfacePoint>, const view::PolygonLook&) override {}
     void text(float, float, float, const std::string&, model::ColourValue) override {}
 };
 

@@ -58,12 +58,14 @@ private slots:
         QCOMPARE(form.Pic1().drawnSinceClear().size(), std::size_t{54});
     }
 
-    // --zoom fit fits the picture as it is once turned, and --axes draws the axes beneath it.
+    // --zoom fit fits the picture as it is once turned; --axes draws the axes beneath it, and
+    // --elements the group's elements after them.
     void zoomFitsAfterTheTurnsWithTheAxes() {
         ui::StartOptions options;
         options.vector = {"20", "50", "10"};
         options.fitZoom = true;
         options.axes = true;
+        options.elements = true;
         options.turns = "RRUU";
         ui::Form1 form;
         form.open();
@@ -77,6 +79,13 @@ private slots:
         QVERIFY(form.ShowAxesMNU().isChecked());
         QCOMPARE(form.Pic1().drawnSinceClear().front().kind, ui::DrawCall::Kind::Line);
         QCOMPARE(form.Pic1().drawnSinceClear().front().colour, view::kAxisColour);
+        QVERIFY(form.ShowElementsMNU().isChecked());
+        const std::vector<ui::DrawCall>& calls = form.Pic1().drawnSinceClear();
+        const auto firstCircle = std::find_if(calls.begin(), calls.end(), [](const auto& c) {
+            return c.kind == ui::DrawCall::Kind::Circle;
+        });
+        QVERIFY(std::any_of(calls.begin(), firstCircle,
+                            [](const auto& c) { return c.kind == ui::DrawCall::Kind::Polygon; }));
     }
 
     // --stereogram opens the stereogram's window beside the main one once that is on the screen,

@@ -134,20 +134,6 @@
         <translation>--view nimmt perspective oder stereogram, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [X Y Z]
-       %1 --export FILE [options] [X Y Z]
-       %1 --table [--group NAME] [--poles] [X Y Z]
-       %1 --groups
-       %1 --positions [--group NAME]
-</source>
-        <translation>Aufruf: %1 [Optionen] [X Y Z]
-        %1 --export FILE [Optionen] [X Y Z]
-        %1 --table [--group NAME] [--poles] [X Y Z]
-        %1 --groups
-        %1 --positions [--group NAME]
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     </message>
@@ -206,6 +192,57 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
     <message>
         <source>Print the point groups of cubic and hexagonal axes as tab-separated rows and exit: name, type, order, orientation, axes and Schoenflies symbol.</source>
         <translation>Die Punktgruppen kubischer und hexagonaler Achsen als tabulatorgetrennte Zeilen ausgeben und beenden: Name, Typ, Ordnung, Orientierung, Achsen und Schoenflies-Symbol.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [X Y Z]
+       %1 --export FILE [options] [X Y Z]
+       %1 --play ENTRY --export FILE [options] [X Y Z]
+       %1 --table [--group NAME] [--poles] [X Y Z]
+       %1 --groups
+       %1 --positions [--group NAME]
+</source>
+        <translation>Aufruf: %1 [Optionen] [X Y Z]
+        %1 --export FILE [Optionen] [X Y Z]
+        %1 --play ENTRY --export FILE [Optionen] [X Y Z]
+        %1 --table [--group NAME] [--poles] [X Y Z]
+        %1 --groups
+        %1 --positions [--group NAME]
+</translation>
+    </message>
+    <message>
+        <source>--play takes an entry of the table, not &apos;%1&apos;</source>
+        <translation>--play nimmt einen Eintrag der Tabelle, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --table&apos; for the entries.</source>
+        <translation>Die Einträge zeigt &apos;%1 --table&apos;.</translation>
+    </message>
+    <message>
+        <source>entry %1 is a pole, a projection and not an operation</source>
+        <translation>Eintrag %1 ist ein Pol, eine Projektion und keine Operation</translation>
+    </message>
+    <message>
+        <source>entry %1 is not an operation of %2</source>
+        <translation>Eintrag %1 ist keine Operation von %2</translation>
+    </message>
+    <message>
+        <source>--play writes numbered frames: FILE needs %1 or %2, not &apos;%3&apos;</source>
+        <translation>--play schreibt nummerierte Einzelbilder: FILE braucht %1 oder %2, nicht &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Draw the point group&apos;s symmetry elements beneath the points: its axes, mirrors and centre.</source>
+        <translation>Die Symmetrieelemente der Punktgruppe unter den Punkten zeichnen: ihre Achsen, Spiegel und ihr Zentrum.</translation>
+    </message>
+    <message>
+        <source>With --export, play the operation of the table&apos;s ENTRY on the vector and write the motion as PNG frames, %1 a second, numbered from 0 where FILE has %2 or %3.</source>
+        <translation>Mit --export die Operation des Tabelleneintrags ENTRY am Vektor vorführen und die Bewegung als PNG-Einzelbilder schreiben, %1 je Sekunde, von 0 an nummeriert, wo FILE %2 oder %3 enthält.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementDisplay</name>
+    <message>
+        <source>Show Symmetry &amp;Elements</source>
+        <translation>S&amp;ymmetrieelemente zeigen</translation>
     </message>
 </context>
 <context>
@@ -573,6 +610,13 @@ wird abgelehnt, ebenso eine zweimal angegebene Option.</translation>
     <message>
         <source>Put the Vector On</source>
         <translation>Vektor legen auf</translation>
+    </message>
+</context>
+<context>
+    <name>ui::OperationPlay</name>
+    <message>
+        <source>&amp;Play the Operation</source>
+        <translation>Operation &amp;vorführen</translation>
     </message>
 </context>
 <context>

@@ -10,29 +10,13 @@
 #include "model/behind_the_eye.h"
 #include "model/notation.h"
 #include "view/drawable.h"
+#include "view/nearest_depth.h"
 
 namespace view {
 namespace {
 
-// The y at the nearest depth an axis is drawn to.
-constexpr double kNearestY = kAxisNearestDepth - model::kEyeDistance;
 // An axis whose end is drawn this near the centre, in twips, is seen end on.
 constexpr double kEndOnReach = 1;
-
-bool reachesTheEye(const model::Vec3& end) {
-    return !(end[1] >= kNearestY);
-}
-
-// The end of the half axis from the origin to `end` as it can be drawn: the end itself, or
-// where the half axis reaches the nearest depth.
-model::Vec3 drawnEnd(const model::Vec3& end) {
-    if (!reachesTheEye(end)) {
-        return end;
-    }
-    // The origin lies at depth 50, so the share of the way from it is between 0 and 1.
-    const double share = kNearestY / end[1];
-    return {share * end[0], share * end[1], share * end[2]};
-}
 
 // Where a label stands beyond the end, along the direction from the centre; straight up and to
 // the right for an axis seen end on.
@@ -49,7 +33,7 @@ ScreenPoint labelPlace(ScreenPoint end, ScreenPoint centre) {
 
 void drawHalfAxis(const model::Vec3& end, const Projection& projection, ScreenPoint centre,
                   DrawingSurface& surface) {
-    if (const auto ends = drawableLine(projection.place(drawnEnd(end)), centre)) {
+    if (const auto ends = drawableLine(projection.place(drawnEnd({}, end)), centre)) {
         surface.line(static_cast<float>(ends->first.x), static_cast<float>(ends->first.y),
                      static_cast<float>(ends->second.x), static_cast<float>(ends->second.y),
                      kAxisColour);
@@ -57,6 +41,16 @@ void drawHalfAxis(const model::Vec3& end, const Projection& projection, ScreenPo
 }
 
 }  // namespace
+
+model::Vec3 turnedAs(const Axes& axes, const model::Vec3& point) {
+    model::Vec3 turned{};
+    for (int k = 0; k < model::kDimensions; ++k) {
+        for (int j = 0; j < model::kDimensions; ++j) {
+            turned[j] += point[k] * axes.units[k][j];
+        }
+    }
+    return turned;
+}
 
 Axes axesFor(const model::Vec3& input, const model::Family& family) {
     const double largest = std::max({std::abs(input[0]), std::abs(input[1]), std::abs(input[2])});
@@ -72,11 +66,12 @@ Axes axesFor(const model::Vec3& input, const model::Family& family) {
 }
 
 void turnAxes(Axes& axes, double degToRad, std::int16_t buttonIndex) {
-    turnPoints(axes.ends, degToRad, buttonIndex);
+    turnAxes(axes, degToRad, rollTurn(buttonIndex));
 }
 
 void turnAxes(Axes& axes, double degToRad, const ViewTurn& turn) {
     turnPoints(axes.ends, degToRad, turn);
+    turnPoints(axes.units, degToRad, turn);
 }
 
 void drawAxes(const Axes& axes, const Projection& projection, ScreenPoint centre,

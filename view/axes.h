@@ -22,16 +22,20 @@ inline constexpr model::ColourValue kAxisLabelColour = model::colourValue(128, 1
 inline constexpr double kAxisLabelHeight = 210;  // twips
 // A label's centre stands this far beyond its axis's end, away from the picture's centre.
 inline constexpr double kAxisLabelGap = 150;  // twips
-// A half axis that reaches this near the eye, or behind it, is cut here: its far part would
-// be drawn beyond any picture.
-inline constexpr double kAxisNearestDepth = 1e-4;
 
 // The positive ends of the family's axes (x, y, z or a1, a2, c) as the view has turned them,
-// with their names; each axis runs through the origin to the opposite of its end.
+// with their names; each axis runs through the origin to the opposite of its end. The Cartesian
+// unit x, y and z are turned with them, so that whatever else stands in the scene, such as its
+// symmetry elements, turns with the points.
 struct Axes {
     std::array<model::Vec3, model::kDimensions> ends{};
     std::array<std::string, model::kDimensions> names{"x", "y", "z"};
+    std::array<model::Vec3, model::kDimensions> units{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 };
+
+// A point of the unturned scene, Cartesian, where the view's turns since the axes were made
+// have taken it.
+model::Vec3 turnedAs(const Axes& axes, const model::Vec3& point);
 
 // The unturned axes of the family, as long as the input's largest coordinate, so that in
 // cubic axes they reach the faces of the cube that holds its orbit; a zero vector gets axes

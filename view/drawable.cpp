@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace view {
 namespace {
+
+// Enough corners that a circle of a few pixels looks round.
+constexpr int kCircleCorners = 24;
 
 bool isFinite(ScreenPoint p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
@@ -48,6 +52,16 @@ std::optional<std::pair<ScreenPoint, ScreenPoint>> drawableLine(ScreenPoint from
         std::clamp(to.x + share * (from.x - to.x), -kDrawableLimit, kDrawableLimit),
         std::clamp(to.y + share * (from.y - to.y), -kDrawableLimit, kDrawableLimit)};
     return std::pair{near, to};
+}
+
+std::vector<SurfacePoint> circleCorners(ScreenPoint centre, double radius) {
+    std::vector<SurfacePoint> corners;
+    for (int k = 0; k < kCircleCorners; ++k) {
+        const double angle = 2 * std::numbers::pi * k / kCircleCorners;
+        corners.push_back({static_cast<float>(centre.x + radius * std::cos(angle)),
+                           static_cast<float>(centre.y + radius * std::sin(angle))});
+    }
+    return corners;
 }
 
 }  // namespace view

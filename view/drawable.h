@@ -5,7 +5,9 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
+#include "view/drawing_surface.h"
 #include "view/projection.h"
 
 namespace view {
@@ -20,5 +22,8 @@ std::optional<ScreenPoint> drawableCentre(ScreenPoint centre);
 // The line from a point to the surface's centre, its far end moved along the line to within
 // the drawable limit; none when the point is not finite.
 std::optional<std::pair<ScreenPoint, ScreenPoint>> drawableLine(ScreenPoint from, ScreenPoint to);
+
+// A small circle about a drawable centre as the corners of a polygon, for a filled one.
+std::vector<SurfacePoint> circleCorners(ScreenPoint centre, double radius);
 
 }  // namespace view

@@ -15,14 +15,14 @@ model::ColourValue dimmedOf(const model::Rgb& rgb) {
 }
 
 void draw(model::SceneState& state, DrawingSurface& surface, const PictureSwitches& switches,
-          const Axes* axes) {
+          const PictureLayers& layers) {
     surface.clear();
     const double width = surface.outerWidth();
     const double height = surface.outerHeight();
     const Projection projection(state.DegToRad, switches.zoomValue, width, height);
     const ScreenPoint centre{width / 2, height / 2};
-    if (axes != nullptr) {
-        drawAxes(*axes, projection, centre, surface);
+    if (layers.beneath) {
+        layers.beneath(projection, centre, surface);
     }
     const int drawn = entriesDrawn(state, switches.polePoints);
     const int lastPoint = model::entryCount(state) - 1;
@@ -51,6 +51,9 @@ void draw(model::SceneState& state, DrawingSurface& surface, const PictureSwitch
                          kCentreLineColour);
         }
     }
+    if (layers.over) {
+        layers.over(projection, centre, surface);
+    }
 }
 
 }  // namespace
@@ -66,12 +69,21 @@ int entriesDrawn(const model::SceneState& state, bool polesShown) {
 
 void drawPicture(model::SceneState& state, DrawingSurface& surface,
                  const PictureSwitches& switches) {
-    draw(state, surface, switches, nullptr);
+    draw(state, surface, switches, {});
 }
 
 void drawPicture(model::SceneState& state, DrawingSurface& surface, const PictureSwitches& switches,
                  const Axes& axes) {
-    draw(state, surface, switches, &axes);
+    draw(state, surface, switches,
+         {[&axes](const Projection& projection, ScreenPoint centre, DrawingSurface& on) {
+              drawAxes(axes, projection, centre, on);
+          },
+          {}});
+}
+
+void drawPicture(model::SceneState& state, DrawingSurface& surface, const PictureSwitches& switches,
+                 const PictureLayers& layers) {
+    draw(state, surface, switches, layers);
 }
 
 }  // namespace view

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "model/colour.h"
 #include "model/operation_table.h"
@@ -35,6 +36,15 @@ struct PictureSwitches {
 // even one.
 model::ColourValue colourOf(const model::Rgb& rgb);
 
+// What a picture draws besides its points, with its projection and its centre: beneath the
+// points, then over them. Either may be empty.
+using PictureLayer =
+    std::function<void(const Projection& projection, ScreenPoint centre, DrawingSurface& surface)>;
+struct PictureLayers {
+    PictureLayer beneath;
+    PictureLayer over;
+};
+
 // How many entries, from the first, a picture may draw: the family's operations, and the six
 // poles after them when they are shown.
 int entriesDrawn(const model::SceneState& state, bool polesShown);
@@ -49,5 +59,9 @@ void drawPicture(model::SceneState& state, DrawingSurface& surface,
 // The same with the axes drawn first, beneath the points.
 void drawPicture(model::SceneState& state, DrawingSurface& surface, const PictureSwitches& switches,
                  const Axes& axes);
+
+// The same with what the layers draw beneath the points and over them.
+void drawPicture(model::SceneState& state, DrawingSurface& surface, const PictureSwitches& switches,
+                 const PictureLayers& layers);
 
 }  // namespace view

@@ -15,7 +15,10 @@
 
 #include "model/closest_name.h"
 #include "model/groups/group_name.h"
+#include "model/groups/point_group_catalogue.h"
+#include "model/operation_table.h"
 #include "model/strict_number.h"
+#include "ui/command_line/frame_files.h"
 #include "ui/command_line/option_set.h"
 #include "ui/command_line/output_rule.h"
 #include "ui/command_line/refusal_text.h"
@@ -32,6 +35,7 @@ QString usage() {
     return translate("CommandLine",
                      "Usage: %1 [options] [X Y Z]\n"
                      "       %1 --export FILE [options] [X Y Z]\n"
+                     "       %1 --play ENTRY --export FILE [options] [X Y Z]\n"
                      "       %1 --table [--group NAME] [--poles] [X Y Z]\n"
                      "       %1 --groups\n"
                      "       %1 --positions [--group NAME]\n")
@@ -324,6 +328,58 @@ Refusal readGroup(const QCommandLineParser& parser, const OptionSet& set, StartO
     return std::nullopt;
 }
 
+// The group the options choose, m-3m when they name none.
+const model::PointGroup& chosenGroup(const StartOptions& options) {
+    if (options.group) {
+        for (const model::PointGroup& group : model::pointGroups()) {
+            if (group.name == *options.group) {
+                return group;
+            }
+        }
+    }
+    return model::holohedry(model::cubicAxes());
+}
+
+// An entry of the table that is one of the chosen group's operations, and a file name with a
+// place for the frames' numbers; after the group is read.
+Refusal readPlay(const QCommandLineParser& parser, const OptionSet& set, StartOptions& options) {
+    if (!parser.isSet(set.play)) {
+        return std::nullopt;
+    }
+    const QString text = parser.value(set.play);
+    const std::optional<int> entry = readWhole<int>(text);
+    const model::PointGroup& group = chosenGroup(options);
+    if (!entry || *entry < 0) {
+        return refusal(
+            translate("CommandLine", "--play takes an entry of the table, not '%1'")
+                .arg(echoed(text)),
+            translate("CommandLine", "Try '%1 --table' for the entries.").arg(kProgramName));
+    }
+    const bool member =
+        std::find(group.members.begin(), group.members.end(), *entry) != group.members.end();
+    if (!member) {
+        const bool pole =
+            *entry >= group.family->order() && *entry < group.family->order() + model::kPoleEntries;
+        const QString problem =
+            pole ? translate("CommandLine", "entry %1 is a pole, a projection and not an operation")
+                       .arg(*entry)
+                 : translate("CommandLine", "entry %1 is not an operation of %2")
+                       .arg(*entry)
+                       .arg(QString::fromStdString(group.name));
+        return refusal(
+            problem,
+            translate("CommandLine", "Try '%1 --table' for the entries.").arg(kProgramName));
+    }
+    if (!frameFiles(QString::fromStdString(options.exportTo->file))) {
+        return refusal(
+            translate("CommandLine", "--play writes numbered frames: FILE needs %1 or %2, not '%3'")
+                .arg(QLatin1String(kFrameNumberPlace), QLatin1String(kFrameNumberPlaceWide),
+                     echoed(QString::fromStdString(options.exportTo->file))));
+    }
+    options.play = *entry;
+    return std::nullopt;
+}
+
 Refusal readScale(const QCommandLineParser& parser, const OptionSet& set, StartOptions& options) {
     if (!parser.isSet(set.scale)) {
         return std::nullopt;
@@ -398,6 +454,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     options.poles = parser.isSet(set.poles);
     options.noLines = parser.isSet(set.noLines);
     options.axes = parser.isSet(set.axes);
+    options.elements = parser.isSet(set.elements);
     options.noElements = parser.isSet(set.noElements);
     options.colour = parser.isSet(set.colour);
     const QStringList coordinates = parser.positionalArguments();
@@ -414,7 +471,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
             unusedByRun(parser, set, !coordinates.isEmpty(), chosenRun(options))) {
         return refusal(*problem);
     }
-    for (const auto read : {readZoom, readTurns, readGroup, readScale}) {
+    for (const auto read : {readZoom, readTurns, readGroup, readPlay, readScale}) {
         if (Refusal refused = read(parser, set, options)) {
             return *refused;
         }

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "ui/command_line/frame_files.h"
 #include "ui/language/user_language.h"
 #include "ui/window/form1_design.h"
 
@@ -26,6 +27,9 @@ OptionSet::OptionSet()
       poles{"poles", translate("CommandLine", "Show the six pole points.")},
       noLines{"no-lines", translate("CommandLine", "Hide the centre lines.")},
       axes{"axes", translate("CommandLine", "Draw the x, y and z axes beneath the points.")},
+      elements{"elements", translate("CommandLine",
+                                     "Draw the point group's symmetry elements beneath the "
+                                     "points: its axes, mirrors and centre.")},
       turn{"turn",
            translate("CommandLine",
                      "After the first picture, press the roll buttons Left, Right, Up and Down "
@@ -42,6 +46,14 @@ OptionSet::OptionSet()
                       "when not given.")
                 .arg(kScaleMaximum),
             "S"},
+      play{"play",
+           translate("CommandLine",
+                     "With --export, play the operation of the table's ENTRY on the vector and "
+                     "write the motion as PNG frames, %1 a second, numbered from 0 where FILE "
+                     "has %2 or %3.")
+               .arg(QString::number(kPlayFramesPerSecond), QLatin1String(kFrameNumberPlace),
+                    QLatin1String(kFrameNumberPlaceWide)),
+           "ENTRY"},
       table{"table",
             translate("CommandLine",
                       "Print the vector's images under the point group as tab-separated rows "
@@ -75,8 +87,8 @@ OptionSet::OptionSet()
                                  "sign pattern.")} {}
 
 QList<const QCommandLineOption*> OptionSet::all() const {
-    return {&help,      &version,  &zoom,       &poles,      &noLines, &axes,
-            &turn,      &exportTo, &scale,      &table,      &group,   &groups,
+    return {&help,      &version,  &zoom,       &poles,      &noLines, &axes,  &elements,
+            &turn,      &exportTo, &scale,      &play,       &table,   &group, &groups,
             &positions, &view,     &stereogram, &noElements, &colour};
 }
 

@@ -11,6 +11,8 @@ namespace ui {
 
 // A PNG export at a larger device pixel ratio would be too large to hold in memory.
 inline constexpr double kScaleMaximum = 16;
+// --play writes this many frames for each second of the motion.
+inline constexpr int kPlayFramesPerSecond = 30;
 // The value of --zoom that fits the picture instead of a number.
 inline constexpr char kZoomFit[] = "fit";
 
@@ -24,9 +26,11 @@ struct OptionSet {
     QCommandLineOption poles;
     QCommandLineOption noLines;
     QCommandLineOption axes;
+    QCommandLineOption elements;
     QCommandLineOption turn;
     QCommandLineOption exportTo;
     QCommandLineOption scale;
+    QCommandLineOption play;
     QCommandLineOption table;
     QCommandLineOption group;
     QCommandLineOption groups;

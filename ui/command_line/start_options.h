@@ -39,6 +39,7 @@ struct StartOptions {
     bool poles = false;
     bool noLines = false;
     bool axes = false;
+    bool elements = false;
     // Presses of the roll buttons after the first picture, one upper-case letter each:
     // L, R, U or D.
     std::string turns;
@@ -46,6 +47,8 @@ struct StartOptions {
     std::optional<ExportTarget> exportTo;
     // The device pixel ratio of a PNG export; 1 unless a PNG export asks for another.
     double scale = 1;
+    // The table's entry whose operation a PNG export plays, frame by frame.
+    std::optional<int> play;
     ExportView view = ExportView::Picture;
     // Open the stereogram's window beside the main one.
     bool stereogram = false;

@@ -36,6 +36,9 @@ void setStartControls(Form1& form, const StartOptions& options) {
     if (options.axes) {
         form.ShowAxesMNU().setChecked(true);
     }
+    if (options.elements) {
+        form.ShowElementsMNU().setChecked(true);
+    }
 }
 
 void pressStartTurns(Form1& form, const StartOptions& options) {

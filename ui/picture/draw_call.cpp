@@ -57,6 +57,31 @@ void paintText(QPainter& painter, const DrawCall& call, const TwipsToPixels& toP
                      Qt::AlignCenter | Qt::TextDontClip, call.text);
 }
 
+// A polygon's corners in logical pixels.
+QPolygonF pixelPolygon(const TwipsToPixels& toPixels, const QPolygonF& corners) {
+    QPolygonF pixels;
+    pixels.reserve(corners.size());
+    for (const QPointF& corner : corners) {
+        pixels << QPointF(toPixels(corner.x()), toPixels(corner.y()));
+    }
+    return pixels;
+}
+
+// A small opaque shape, such as a symbol, is smoothed so that it keeps its shape; a faint one
+// is as sharp as the circles and lines, since smoothing its large fill would take most of a
+// frame at a high device pixel ratio. The fill goes first, the outline over it.
+void paintPolygon(QPainter& painter, const DrawCall& call, const TwipsToPixels& toPixels,
+                  qreal ratio) {
+    painter.setRenderHint(QPainter::Antialiasing, call.fillOpacity >= 1);
+    QColor fill = toQColor(call.fill);
+    fill.setAlphaF(call.fillOpacity);
+    painter.setBrush(call.fillOpacity > 0 ? QBrush(fill) : QBrush(Qt::NoBrush));
+    painter.setPen(penOf(call.colour, ratio));
+    painter.drawPolygon(pixelPolygon(toPixels, call.corners));
+    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
 // Qt strokes a circle with a pen wider than one device pixel as a wide path of its own, which
 // is most of a picture's cost. The outline is the same shape wherever the circle stands, so it
 // is stroked once for each radius, in device pixels as Qt strokes it, and only filled at each
@@ -113,6 +138,11 @@ public:
         paintText(painter_, call, toPixels, ratio_);
     }
 
+    void polygon(const DrawCall& call, const TwipsToPixels& toPixels) {
+        inDevicePixels(false);
+        paintPolygon(painter_, call, toPixels, ratio_);
+    }
+
 private:
     void inDevicePixels(bool device) {
         if (device != devicePixels_) {
@@ -141,6 +171,10 @@ QRectF reachOf(const DrawCall& call, const TwipsToPixels& toPixels, double ratio
         extent = QRectF(from.x() - radius, from.y() - radius, 2 * radius, 2 * radius);
     } else if (call.kind == DrawCall::Kind::Text) {
         extent = textRoom(from, toPixels(call.x2) * ratio, call.text.size());
+    } else if (call.kind == DrawCall::Kind::Polygon) {
+        const QRectF twips = call.corners.boundingRect();
+        extent = QRectF(QPointF(toPixels(twips.left()), toPixels(twips.top())) * ratio,
+                        QPointF(toPixels(twips.right()), toPixels(twips.bottom())) * ratio);
     } else {
         extent = QRectF(from, pixelPoint(toPixels, call.x2, call.y2) * ratio).normalized();
     }
@@ -168,6 +202,8 @@ void paintWanted(QPainter& painter, std::span<const DrawCall> calls, double rati
                 wide.circle(pixelPoint(toPixels, call.x1, call.y1), toPixels(call.x2), call.colour);
             } else if (call.kind == DrawCall::Kind::Text) {
                 wide.text(call, toPixels);
+            } else if (call.kind == DrawCall::Kind::Polygon) {
+                wide.polygon(call, toPixels);
             } else {
                 wide.line(pixelPoint(toPixels, call.x1, call.y1),
                           pixelPoint(toPixels, call.x2, call.y2), call.colour);
@@ -181,6 +217,10 @@ void paintWanted(QPainter& painter, std::span<const DrawCall> calls, double rati
         }
         if (call.kind == DrawCall::Kind::Text) {
             paintText(painter, call, toPixels, ratio);
+            continue;
+        }
+        if (call.kind == DrawCall::Kind::Polygon) {
+            paintPolygon(painter, call, toPixels, ratio);
             continue;
         }
         painter.setPen(penOf(call.colour, ratio));

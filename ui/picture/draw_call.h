@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QPolygonF>
 #include <QString>
 #include <span>
 
@@ -15,7 +16,7 @@ namespace ui {
 
 // One drawing call as the surface received it, in single-precision twips.
 struct DrawCall {
-    enum class Kind { Circle, Line, Text };
+    enum class Kind { Circle, Line, Text, Polygon };
     Kind kind;
     float x1;  // a text's centre, with y1
     float y1;
@@ -23,6 +24,11 @@ struct DrawCall {
     float y2;  // unused for a circle and a text
     model::ColourValue colour;
     QString text{};  // a text's characters, empty for the other kinds
+    // A polygon's corners, its fill and how much of what is beneath the fill hides (0 to 1); its
+    // outline is in `colour`, and x1 to y2 are unused.
+    QPolygonF corners{};
+    model::ColourValue fill = 0;
+    float fillOpacity = 0;
 
     bool operator==(const DrawCall&) const = default;
 };

@@ -38,6 +38,25 @@ void PictureBox::line(float x1, float y1, float x2, float y2, model::ColourValue
     widget()->add({DrawCall::Kind::Line, x1, y1, x2, y2, colour});
 }
 
+void PictureBox::polygon(std::span<const view::SurfacePoint> corners,
+                         const view::PolygonLook& look) {
+    QPolygonF points;
+    points.reserve(static_cast<qsizetype>(corners.size()));
+    for (const view::SurfacePoint& corner : corners) {
+        points << QPointF(corner.x, corner.y);
+    }
+    widget()->add({DrawCall::Kind::Polygon,
+                   0,
+                   0,
+                   0,
+                   0,
+                   look.outline,
+                   {},
+                   points,
+                   look.fill,
+                   look.fillOpacity});
+}
+
 void PictureBox::text(float x, float y, float height, const std::string& text,
                       model::ColourValue colour) {
     widget()->add({DrawCall::Kind::Text, x, y, height, 0, colour, QString::fromStdString(text)});

@@ -43,6 +43,8 @@ public:
     float outerHeight() const override;
     void circle(float x, float y, float radius, model::ColourValue colour) override;
     void line(float x1, float y1, float x2, float y2, model::ColourValue colour) override;
+    void polygon(std::span<const view::SurfacePoint> corners,
+                 const view::PolygonLook& look) override;
     void text(float x, float y, float height, const std::string& text,
               model::ColourValue colour) override;
 

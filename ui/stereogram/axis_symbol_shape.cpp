@@ -8,28 +8,18 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <numbers>
+
+#include "view/stereogram/symbol_forms.h"
 
 namespace ui {
 namespace {
 
 using view::stereogram::AxisSymbol;
+using view::stereogram::FormCorner;
+using view::stereogram::SymbolForm;
 using view::stereogram::SymbolInset;
 using view::stereogram::SymbolShape;
 
-// Sizes as fractions of the primitive's radius. A quadratic curve bulges half as far as its
-// control point, so a lens's control points stand at twice its half width.
-constexpr double kLensLength = 0.14;
-constexpr double kLensHalfWidth = 0.035;
-constexpr double kTriangleRadius = 0.085;
-constexpr double kSquareHalfSide = 0.055;
-constexpr double kSmallCircleRadius = 0.02;
-constexpr double kInsetLensLength = 0.08;
-constexpr double kInsetLensHalfWidth = 0.02;
-constexpr double kHexagonRadius = 0.075;
-constexpr double kInsetTriangleRadius = 0.045;
-constexpr int kTriangleCorners = 3;
-constexpr int kHexagonCorners = 6;
 // The least of a body that shows round what it frames, as the Tables' 2/m and -4 show round
 // their insets; and how far an inset shows past an image it frames: an open circle's paper, a
 // lens's tips.
@@ -38,68 +28,39 @@ constexpr double kInsetShowing = 0.012;
 // The scale at which an outline is flattened to find its span: the primitive's radius 10000.
 constexpr double kFlattenedSize = 10000;
 
-QPainterPath lens(double length, double halfWidth) {
-    QPainterPath path;
-    path.moveTo(-length / 2, 0);
-    path.quadTo(0, -2 * halfWidth, length / 2, 0);
-    path.quadTo(0, 2 * halfWidth, -length / 2, 0);
-    path.closeSubpath();
-    return path;
+QPointF pointOf(const view::stereogram::PagePoint& p) {
+    return {p.right, p.down};
 }
 
-// A corner points along the symbol's angle.
-QPainterPath regularPolygon(int cornerCount, double radius) {
-    QPolygonF corners;
-    for (int k = 0; k < cornerCount; ++k) {
-        const double angle = 2 * std::numbers::pi * k / cornerCount;
-        corners << QPointF(radius * std::cos(angle), radius * std::sin(angle));
+// The view's outline as a path, its curves kept as curves.
+QPainterPath pathOf(const SymbolForm& form) {
+    QPainterPath path;
+    if (form.circleRadius > 0) {
+        path.addEllipse(QPointF(), form.circleRadius, form.circleRadius);
+        return path;
     }
-    QPainterPath path;
-    path.addPolygon(corners);
+    if (form.corners.empty()) {
+        return path;
+    }
+    path.moveTo(pointOf(form.corners.front().at));
+    for (std::size_t k = 1; k <= form.corners.size(); ++k) {
+        const FormCorner& corner = form.corners[k % form.corners.size()];
+        if (corner.control) {
+            path.quadTo(pointOf(*corner.control), pointOf(corner.at));
+        } else {
+            path.lineTo(pointOf(corner.at));
+        }
+    }
     path.closeSubpath();
-    return path;
-}
-
-QPainterPath square() {
-    QPainterPath path;
-    path.addRect(-kSquareHalfSide, -kSquareHalfSide, 2 * kSquareHalfSide, 2 * kSquareHalfSide);
-    return path;
-}
-
-QPainterPath smallCircle() {
-    QPainterPath path;
-    path.addEllipse(QPointF(), kSmallCircleRadius, kSmallCircleRadius);
     return path;
 }
 
 QPainterPath bodyShape(SymbolShape shape) {
-    switch (shape) {
-        case SymbolShape::Lens:
-            return lens(kLensLength, kLensHalfWidth);
-        case SymbolShape::Triangle:
-            return regularPolygon(kTriangleCorners, kTriangleRadius);
-        case SymbolShape::Square:
-            return square();
-        case SymbolShape::Hexagon:
-            return regularPolygon(kHexagonCorners, kHexagonRadius);
-        case SymbolShape::Circle:
-            return smallCircle();
-    }
-    return {};
+    return pathOf(view::stereogram::bodyForm(shape));
 }
 
 QPainterPath insetShape(SymbolInset inset) {
-    switch (inset) {
-        case SymbolInset::None:
-            return {};
-        case SymbolInset::OpenCircle:
-            return smallCircle();
-        case SymbolInset::Lens:
-            return lens(kInsetLensLength, kInsetLensHalfWidth);
-        case SymbolInset::Triangle:
-            return regularPolygon(kTriangleCorners, kInsetTriangleRadius);
-    }
-    return {};
+    return pathOf(view::stereogram::insetForm(inset));
 }
 
 // How near to its centre and how far from it an outline about the origin runs.

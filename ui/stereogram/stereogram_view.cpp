@@ -14,6 +14,7 @@
 #include "ui/look/focus_mark.h"
 #include "ui/stereogram/stereogram_drawing.h"
 #include "ui/stereogram/stereogram_highlight.h"
+#include "ui/stereogram/stereogram_motion.h"
 #include "ui/toolkit/twips.h"
 #include "view/stereogram/mark_picking.h"
 
@@ -81,6 +82,14 @@ void StereogramView::setHighlight(std::optional<int> operation) {
     update(changed);
 }
 
+void StereogramView::setMotion(const std::vector<model::Vec3>& path) {
+    if (path == motion_) {
+        return;
+    }
+    motion_ = path;
+    update();
+}
+
 std::optional<QRect> StereogramView::imageOnScreen(int operation) const {
     const std::optional<ImagePlace> place = content_.imageOf(operation);
     if (!place) {
@@ -145,6 +154,9 @@ void StereogramView::paintEvent(QPaintEvent* event) {
     paintMarks(painter, frame_, content_, look_, *label_, &event->region());
     if (highlight_) {
         paintHighlightedImage(painter, frame_, content_, *highlight_, lit);
+    }
+    if (!motion_.empty()) {
+        paintMotion(painter, frame_, motion_, palette().color(QPalette::Highlight));
     }
     if (hasFocus()) {
         drawFocusMark(painter, rect(), palette());

@@ -34,6 +34,9 @@ public:
     // The operation whose image and element are drawn in the highlight colour; none for none.
     void setHighlight(std::optional<int> operation);
     std::optional<int> highlight() const { return highlight_; }
+    // A point moving along a path, drawn over the rest in the highlight colour; none when empty.
+    void setMotion(const std::vector<model::Vec3>& path);
+    const std::vector<model::Vec3>& motion() const { return motion_; }
 
     const StereogramFrame& frame() const { return frame_; }
     // The square about the operation's image within which the pointer picks it, in global
@@ -78,6 +81,7 @@ private:
     StereogramLook look_;
     StereogramFrame frame_;
     std::optional<int> highlight_;
+    std::vector<model::Vec3> motion_;
     // The paper, primitive and elements at the device's pixels; null when they must be redrawn.
     QPixmap ground_;
     // What the images changed of it when it was painted.

@@ -126,6 +126,10 @@ void StereogramWindow::showInspected(std::optional<int> entry) {
     view_->setHighlight(entry ? content_.operationOfEntry(*entry) : std::nullopt);
 }
 
+void StereogramWindow::setMotion(const std::vector<model::Vec3>& path) {
+    view_->setMotion(path);
+}
+
 void StereogramWindow::setLook(const StereogramLook& look) {
     elements_.setChecked(look.elementsShown);
     colour_.setChecked(look.colourBySign);

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "ui/picture/picture_saving.h"
 #include "ui/picture/picture_writer.h"
@@ -38,6 +39,9 @@ public:
     // Highlights the table entry's image and element; an entry not in the group, or none,
     // highlights none.
     void showInspected(std::optional<int> entry);
+    // Shows a point moving along a path, Cartesian, the point where it stands last; an empty
+    // path shows none.
+    void setMotion(const std::vector<model::Vec3>& path);
     // The entry last shown as inspected, none before the first or after none was.
     std::optional<int> inspectedEntry() const { return inspectedEntry_; }
     // Sets the menu's check items, which set the look.

@@ -14,4 +14,8 @@ inline QColor toQColor(model::ColourValue value) {
     return QColor(model::redOf(value), model::greenOf(value), model::blueOf(value));
 }
 
+inline model::ColourValue toColourValue(const QColor& colour) {
+    return model::colourValue(colour.red(), colour.green(), colour.blue());
+}
+
 }  // namespace ui

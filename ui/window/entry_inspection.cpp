@@ -3,17 +3,26 @@
 
 #include "ui/window/entry_inspection.h"
 
+#include <utility>
+
 #include "model/operation_table.h"
 
 namespace ui {
 
 EntryInspection::EntryInspection(Form1Controls& controls, const model::SceneState& scene,
-                                 InspectionTip& tip, StereogramLink& stereogram)
-    : controls_(controls), scene_(scene), tip_(tip), stereogram_(stereogram) {}
+                                 InspectionTip& tip, StereogramLink& stereogram, Followed followed)
+    : controls_(controls),
+      scene_(scene),
+      tip_(tip),
+      stereogram_(stereogram),
+      followed_(std::move(followed)) {}
 
 void EntryInspection::inspect(std::int16_t entry, const std::optional<QRect>& beside,
                               const QRegion& alsoClear) {
     showInBoxes(entry);
+    if (tipKeptHidden_) {
+        return;
+    }
     if (beside) {
         tip_.showBeside(entry, *beside, alsoClear);
     } else {
@@ -48,7 +57,7 @@ bool EntryInspection::showsPointingNear(std::optional<std::int16_t> near) const 
         !stereogram_.showsInspected(entry)) {
         return false;
     }
-    return near ? tip_.showsAtPoint(entry, scene_) : !tip_.isShown();
+    return near ? tipKeptHidden_ || tip_.showsAtPoint(entry, scene_) : !tip_.isShown();
 }
 
 void EntryInspection::step(int step, const view::EntrySet& members) {
@@ -58,6 +67,13 @@ void EntryInspection::step(int step, const view::EntrySet& members) {
         entry = ((entry + step) % count + count) % count;
     } while (!members.test(static_cast<std::size_t>(entry)));
     inspect(static_cast<std::int16_t>(entry));
+}
+
+void EntryInspection::keepTipHidden(bool hidden) {
+    tipKeptHidden_ = hidden;
+    if (hidden) {
+        tip_.hide();
+    }
 }
 
 void EntryInspection::vectorChanged() {
@@ -93,8 +109,12 @@ void EntryInspection::showInBoxes(std::int16_t entry) {
         controls_.inXYZdushLBL()[j].setBackColour(shown.tint);
     }
     controls_.displayBoxesWritten();
+    const std::optional<std::int16_t> was = inspected_;
     inspected_ = entry;
     stereogram_.showInspected(entry);
+    if (followed_) {
+        followed_(was, entry);
+    }
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QRegion>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "model/scene_state.h"
@@ -23,8 +24,12 @@ namespace ui {
 // stereogram and the tip beside it.
 class EntryInspection {
 public:
+    // Told of each entry inspected, after the entry inspected before it, if any: so that what
+    // else shows the inspection follows it.
+    using Followed = std::function<void(std::optional<std::int16_t> was, std::int16_t now)>;
+
     EntryInspection(Form1Controls& controls, const model::SceneState& scene, InspectionTip& tip,
-                    StereogramLink& stereogram);
+                    StereogramLink& stereogram, Followed followed = {});
 
     // The tip stands beside `beside` (global logical pixels), else beside the entry's point.
     // Beside `beside`, the tip keeps clear of `alsoClear` too where it can.
@@ -45,6 +50,9 @@ public:
     // tint and the stereogram show nothing inspected, as at start-up.
     void groupChanged(const view::EntrySet& members, bool tableChanged);
     std::optional<std::int16_t> inspected() const { return inspected_; }
+    // While kept hidden, as while an operation plays, the tip is hidden and an inspection shows
+    // none; a pointer moving on the inspected point changes nothing.
+    void keepTipHidden(bool hidden);
 
 private:
     void showInBoxes(std::int16_t entry);
@@ -54,12 +62,14 @@ private:
     const model::SceneState& scene_;
     InspectionTip& tip_;
     StereogramLink& stereogram_;
+    Followed followed_;
     view::InspectionMemo memo_;
     // Every picture starts with a clear of the surface, whose count so tells the points'
     // positions apart: a redraw, a turn, a drag, "Fix" or another group or family.
     view::PickMemo picks_;
     // The entry whose values the boxes show, none until the pointer or a key first picks one.
     std::optional<std::int16_t> inspected_;
+    bool tipKeptHidden_ = false;
 };
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "model/number_text.h"
 #include "model/orbit.h"
 #include "model/scene_load.h"
+#include "ui/window/picture_layers.h"
 #include "view/behind_the_eye.h"
 #include "view/picture.h"
 #include "view/point_readout.h"
@@ -36,8 +37,11 @@ Form1::Form1()
                return view::pointReadout(state_, *groups_.orbit(), entry, polesShown());
            }),
       stereogram_(window().widget()),
-      inspection_(*this, state_, tip_, stereogram_),
-      commands_(*this, state_) {
+      inspection_(*this, state_, tip_, stereogram_,
+                  [this](auto was, std::int16_t now) { inspectionFollowed(was, now); }),
+      commands_(*this, state_),
+      play_(state_, groups_, inspection_, stereogram_) {
+    commands_.addSection({&elements_.showItem(), &play_.playItem()});
     commands_.addSection({&groups_.othersDimmedItem(), groups_.positionsMenu().menuAction()});
     commands_.addSection({&stereogram_.showItem()});
     bindEvents();
@@ -66,6 +70,9 @@ void Form1::bindEvents() {
     connect(&groups_.othersDimmedItem(), &QAction::triggered, this, &Form1::ShowOthersMNU_Click);
     connect(&groups_, &GroupChoice::vectorPutOn, this, &Form1::putVectorOn);
     connect(&commands_.axesItem(), &QAction::toggled, this, &Form1::ShowAxesMNU_Click);
+    connect(&elements_.showItem(), &QAction::toggled, this, &Form1::Graphics);
+    connect(&play_, &OperationPlay::pictureChanged, this, &Form1::Graphics);
+    connect(&commands_.menu(), &QMenu::aboutToShow, &play_, &OperationPlay::enableItem);
     connect(&stereogram_.showItem(), &QAction::toggled, this, &Form1::ShowStereogramMNU_Toggle);
     connect(&stereogram_, &StereogramLink::entryPointed, this, &Form1::stereogramPointed);
     connect(&stereogram_, &StereogramLink::inspectionLeft, this, [this] { tip_.hide(); });
@@ -77,6 +84,7 @@ void Form1::open() {
 }
 
 void Form1::MakeMoveP() {
+    play_.stop();
     for (std::size_t k = 0; k < inXYZ().size(); ++k) {
         state_.InVec[k] = model::readLeadingNumber(inXYZ()[k].text());
     }
@@ -93,11 +101,7 @@ void Form1::Graphics() {
     const view::PictureSwitches switches{ZoomHSB().value(), polesShown(),
                                          LinePermitCHK().value() == CheckBox::kChecked,
                                          groups_.members(), groups_.othersDimmed()};
-    if (commands_.axesShown()) {
-        view::drawPicture(state_, Pic1(), switches, axes_);
-    } else {
-        view::drawPicture(state_, Pic1(), switches);
-    }
+    view::drawPicture(state_, Pic1(), switches, pictureLayers(*this));
     tip_.followPicture(state_);
 }
 
@@ -165,6 +169,7 @@ void Form1::Pic1_Drag(double acrossDegrees, double downDegrees) {
 // The points and the axes, one turn after the other, then the picture.
 void Form1::turnScene(std::initializer_list<view::ViewTurn> turns) {
     const int behindTheEye = view::pointsBehindTheEye(state_, groups_.members(), polesShown());
+    play_.stop();
     for (const view::ViewTurn& turn : turns) {
         view::turnView(state_, turn);
         view::turnAxes(axes_, state_.DegToRad, turn);
@@ -212,6 +217,14 @@ void Form1::Pic1_KeyDown(int key) {
         case Qt::Key_PageUp:
             inspection_.step(-1, groups_.members());
             break;
+        case Qt::Key_P:
+            play_.playInspected();
+            break;
+        case Qt::Key_Escape:
+            if (play_.stop()) {
+                Graphics();
+            }
+            break;
         default:
             break;
     }
@@ -243,6 +256,7 @@ void Form1::pointgroupcmb_change() {
     if (group == nullptr) {
         return;
     }
+    play_.stop();
     // The same numbers along other axes: another table, another orbit, the turns undone.
     const bool otherAxes = group->family != state_.OperationFamily;
     if (otherAxes) {
@@ -306,6 +320,13 @@ void Form1::putVectorOn(const model::Vec3& point) {
         inXYZ()[k].setText(model::numberText(point[k]));
     }
     XYZreflexBTN().widget()->click();
+}
+
+// The picture lights the new entry's element, and a play of another entry ends.
+void Form1::inspectionFollowed(std::optional<std::int16_t> was, std::int16_t now) {
+    if (play_.inspected(now) || elements_.relights(groups_.group(), was, now)) {
+        Graphics();
+    }
 }
 
 // A box whose text is more than its number says in its tip what it was read as.

@@ -15,10 +15,12 @@
 #include "model/scene_state.h"
 #include "ui/stereogram/stereogram_group.h"
 #include "ui/stereogram/stereogram_window.h"
+#include "ui/window/element_display.h"
 #include "ui/window/entry_inspection.h"
 #include "ui/window/form1_controls.h"
 #include "ui/window/group_choice.h"
 #include "ui/window/inspection_tip.h"
+#include "ui/window/operation_play.h"
 #include "ui/window/picture_commands.h"
 #include "ui/window/stereogram_link.h"
 #include "view/axes.h"
@@ -29,8 +31,8 @@ namespace ui {
 
 // The main window: it owns the scene state and its controls, and passes each event to the
 // model and the view. Its handlers carry the names of the window's design; beside them, each
-// job of its own is an object's: the inspection and its tip, the group choice, the stereogram
-// and the picture's commands.
+// job of its own is an object's: the inspection and its tip, the group choice, the stereogram,
+// the picture's commands, its symmetry elements and the operation played.
 class Form1 : public QObject, public Form1Controls {
     Q_DECLARE_TR_FUNCTIONS(Form1)
 
@@ -88,17 +90,26 @@ public:
     const view::EntrySet& drawnEntries() const { return groups_.members(); }
     // The group as the stereogram shows it.
     StereogramGroup stereogramGroup() const { return groups_.stereogramGroup(state_); }
+    // The axes as the view has turned them, which turn whatever else stands in the scene.
+    const view::Axes& turnedAxes() const { return axes_; }
 
     // The objects that do the window's jobs, and the menu items the code drives as a user would.
     const PointTip& pointTip() const { return tip_.tip(); }
     bool pointTipShown() const { return tip_.isShown(); }
     PictureCommands& pictureCommands() { return commands_; }
+    EntryInspection& inspection() { return inspection_; }
+    const EntryInspection& inspection() const { return inspection_; }
+    ElementDisplay& elementDisplay() { return elements_; }
+    OperationPlay& operationPlay() { return play_; }
+    const OperationPlay& operationPlay() const { return play_; }
     const HelpWindow* helpWindow() const { return commands_.helpWindow(); }
     StereogramWindow* stereogramWindow() const { return stereogram_.window(); }
     QMenu& PictureMNU() { return commands_.menu(); }
     QAction& SavePictureMNU() { return commands_.saveItem(); }
     QAction& ZoomToFitMNU() { return commands_.zoomToFitItem(); }
     QAction& ShowAxesMNU() { return commands_.axesItem(); }
+    QAction& ShowElementsMNU() { return elements_.showItem(); }
+    QAction& PlayMNU() { return play_.playItem(); }
     QAction& HelpMNU() { return commands_.helpItem(); }
     QAction& AboutMNU() { return commands_.aboutItem(); }
     QAction& ShowOthersMNU() { return groups_.othersDimmedItem(); }
@@ -111,6 +122,7 @@ private:
     void turnScene(std::initializer_list<view::ViewTurn> turns);
     void stereogramPointed(std::optional<int> entry, const QRect& beside, const QRegion& element);
     void putVectorOn(const model::Vec3& point);
+    void inspectionFollowed(std::optional<std::int16_t> was, std::int16_t now);
     void noteWhatInputsReadAs();
 
     model::SceneState state_;
@@ -121,6 +133,8 @@ private:
     StereogramLink stereogram_;
     EntryInspection inspection_;
     PictureCommands commands_;
+    ElementDisplay elements_;
+    OperationPlay play_;
 };
 
 }  // namespace ui

@@ -51,6 +51,12 @@ void StereogramLink::showInspected(std::optional<int> entry) {
     }
 }
 
+void StereogramLink::showMotion(const std::vector<model::Vec3>& path) {
+    if (window_ != nullptr) {
+        window_->setMotion(path);
+    }
+}
+
 bool StereogramLink::showsInspected(int entry) const {
     return window_ == nullptr || window_->inspectedEntry() == entry;
 }

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QRegion>
 #include <optional>
+#include <vector>
 
 #include "model/scene_state.h"
 #include "ui/stereogram/stereogram_group.h"
@@ -34,6 +35,9 @@ public:
     void setGroup(const StereogramGroup& group);
     void setVector(const model::Vec3& vector);
     void showInspected(std::optional<int> entry);
+    // A point moving along a path, Cartesian; an empty path shows none. A window not yet made
+    // has nothing of it to show.
+    void showMotion(const std::vector<model::Vec3>& path);
     // Whether the window, if made, highlights the entry as inspected.
     bool showsInspected(int entry) const;
     // None until the stereogram is first opened; closed, it is hidden.

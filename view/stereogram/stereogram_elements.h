@@ -53,6 +53,8 @@ enum class ElementKind { None, Mirror, Axis, Centre };
 struct ElementRef {
     ElementKind kind = ElementKind::None;
     int index = 0;
+
+    bool operator==(const ElementRef&) const = default;
 };
 
 // What a stereogram draws of the symmetry elements of a point group, computed once per group.
