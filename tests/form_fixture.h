@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <memory>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
@@ -10,6 +12,7 @@
 #include "ui/toolkit/qt_colour.h"
 #include "ui/toolkit/twips.h"
 #include "ui/window/form1.h"
+#include "view/inspection.h"
 
 // Opens the window as the program's entry does and waits until it shows its first picture.
 inline bool openAndWaitForFirstPicture(ui::Form1& form) {
@@ -44,6 +47,12 @@ inline bool activate(ui::Form1& form) {
     return QTest::qWaitForWindowActive(form.window().widget());
 }
 
+// A fresh window, open with its first picture drawn, and the active one.
+inline bool openActiveWindow(std::unique_ptr<ui::Form1>& form) {
+    form = std::make_unique<ui::Form1>();
+    return openAndWaitForFirstPicture(*form) && activate(*form);
+}
+
 // Where a point of the last picture lies on the surface, in its pixels.
 inline QPoint pixelOf(const ui::Form1& form, int entry) {
     const model::SceneState& scene = form.sceneState();
@@ -59,6 +68,18 @@ inline QStringList inspectionBoxes(const ui::Form1& form) {
     }
     for (std::size_t j = 0; j < form.DushXYZ().size(); ++j) {
         texts << QString::fromStdString(form.DushXYZ()[j].text());
+    }
+    return texts;
+}
+
+// The texts the boxes should show for an inspection, in the order of inspectionBoxes().
+inline QStringList expectedBoxes(const view::Inspection& shown) {
+    QStringList texts;
+    for (const std::string& text : shown.matrixTexts) {
+        texts << QString::fromStdString(text);
+    }
+    for (const std::string& text : shown.imageTexts) {
+        texts << QString::fromStdString(text);
     }
     return texts;
 }

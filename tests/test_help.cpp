@@ -16,11 +16,7 @@ class HelpTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        form_ = std::make_unique<ui::Form1>();
-        QVERIFY(openAndWaitForFirstPicture(*form_));
-        QVERIFY(activate(*form_));
-    }
+    void init() { QVERIFY(openActiveWindow(form_)); }
 
     void cleanup() { form_.reset(); }
 

@@ -40,19 +40,6 @@ void enter(ui::Form1& form, const QStringList& input) {
     QTest::mouseClick(form.XYZreflexBTN().widget(), Qt::LeftButton);
 }
 
-// What the boxes show of the entry.
-QStringList textsOf(const model::SceneState& state, std::int16_t entry) {
-    const view::Inspection shown = view::inspectEntry(state, entry);
-    QStringList all;
-    for (const std::string& text : shown.matrixTexts) {
-        all << QString::fromStdString(text);
-    }
-    for (const std::string& text : shown.imageTexts) {
-        all << QString::fromStdString(text);
-    }
-    return all;
-}
-
 // Something that moves the points or changes which of them are picked.
 void applyChange(ui::Form1& form, const QString& what) {
     constexpr std::int16_t kZoomChange = -300;
@@ -306,7 +293,8 @@ private slots:
         const std::optional<std::int16_t> now = view::pointWithinReach(
             form_->sceneState(), form_->Pic1().outerHeight(), at->x, at->y, form_->drawnEntries());
         QVERIFY(now);
-        QCOMPARE(inspectionBoxes(*form_), textsOf(form_->sceneState(), *now));
+        QCOMPARE(inspectionBoxes(*form_),
+                 expectedBoxes(view::inspectEntry(form_->sceneState(), *now)));
         QVERIFY(form_->pointTipShown());
         QCOMPARE(form_->pointTip().text(), changed.pointTip().text());
     }

@@ -105,9 +105,7 @@ class OperationPlayTest : public QObject {
 
 private slots:
     void init() {
-        form_ = std::make_unique<ui::Form1>();
-        QVERIFY(openAndWaitForFirstPicture(*form_));
-        QVERIFY(activate(*form_));
+        QVERIFY(openActiveWindow(form_));
         QVERIFY(chooseGroup(*form_, "4/mmm"));
         form_->Pic1().widget()->setFocus();
     }

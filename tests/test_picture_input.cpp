@@ -34,11 +34,7 @@ class PictureInputTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        form_ = std::make_unique<ui::Form1>();
-        QVERIFY(openAndWaitForFirstPicture(*form_));
-        QVERIFY(activate(*form_));
-    }
+    void init() { QVERIFY(openActiveWindow(form_)); }
 
     void cleanup() { form_.reset(); }
 

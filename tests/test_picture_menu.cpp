@@ -76,9 +76,7 @@ class PictureMenuTest : public QObject {
 
 private slots:
     void init() {
-        form_ = std::make_unique<ui::Form1>();
-        QVERIFY(openAndWaitForFirstPicture(*form_));
-        QVERIFY(activate(*form_));
+        QVERIFY(openActiveWindow(form_));
         folder_ = std::make_unique<QTemporaryDir>();
         QVERIFY(folder_->isValid());
         asked_ = 0;

@@ -25,17 +25,6 @@ constexpr double kBoxFontSize = 38;
 // Point 0 of the first picture: its pixel on the surface picks it, and so do its neighbours.
 constexpr int kPickedEntry = 0;
 
-QStringList expectedTexts(const view::Inspection& shown) {
-    QStringList all;
-    for (const std::string& text : shown.matrixTexts) {
-        all << QString::fromStdString(text);
-    }
-    for (const std::string& text : shown.imageTexts) {
-        all << QString::fromStdString(text);
-    }
-    return all;
-}
-
 QPoint pixelOfEntry(const ui::Form1& form, int entry) {
     const model::SceneState& state = form.sceneState();
     return {static_cast<int>(std::lround(ui::twipsToPixels(state.ScreenX[entry]))),
@@ -64,7 +53,7 @@ QString outputFault(const ui::Form1& form, QPoint at) {
         form.sceneState(), form.Pic1().outerHeight(), static_cast<float>(ui::pixelsToTwips(at.x())),
         static_cast<float>(ui::pixelsToTwips(at.y())), form.drawnEntries());
     const view::Inspection expected = view::inspectEntry(form.sceneState(), near.value_or(0));
-    if (inspectionBoxes(form) != expectedTexts(expected)) {
+    if (inspectionBoxes(form) != expectedBoxes(expected)) {
         return "the boxes show " + inspectionBoxes(form).join(' ');
     }
     for (std::size_t j = 0; j < form.inXYZdushLBL().size(); ++j) {
