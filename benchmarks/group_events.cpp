@@ -74,6 +74,9 @@ public:
             return window.name + " chooser has no group " + QString::fromStdString(group_);
         }
         window.chooser->setCurrentIndex(index);
+        // Drawn now, so that the points' places on the screen, which the event's warm-up reads,
+        // are the new group's and not the last picture's.
+        window.picture->repaint();
         return {};
     }
 
