@@ -73,15 +73,6 @@ void drawPicture(model::SceneState& state, DrawingSurface& surface,
 }
 
 void drawPicture(model::SceneState& state, DrawingSurface& surface, const PictureSwitches& switches,
-                 const Axes& axes) {
-    draw(state, surface, switches,
-         {[&axes](const Projection& projection, ScreenPoint centre, DrawingSurface& on) {
-              drawAxes(axes, projection, centre, on);
-          },
-          {}});
-}
-
-void drawPicture(model::SceneState& state, DrawingSurface& surface, const PictureSwitches& switches,
                  const PictureLayers& layers) {
     draw(state, surface, switches, layers);
 }

@@ -9,9 +9,9 @@
 #include "model/colour.h"
 #include "model/operation_table.h"
 #include "model/scene_state.h"
-#include "view/axes.h"
 #include "view/drawing_surface.h"
 #include "view/entry_set.h"
+#include "view/projection.h"
 
 namespace view {
 
@@ -55,10 +55,6 @@ int entriesDrawn(const model::SceneState& state, bool polesShown);
 // eye has no position and is not drawn.
 void drawPicture(model::SceneState& state, DrawingSurface& surface,
                  const PictureSwitches& switches);
-
-// The same with the axes drawn first, beneath the points.
-void drawPicture(model::SceneState& state, DrawingSurface& surface, const PictureSwitches& switches,
-                 const Axes& axes);
 
 // The same with what the layers draw beneath the points and over them.
 void drawPicture(model::SceneState& state, DrawingSurface& surface, const PictureSwitches& switches,

@@ -98,10 +98,8 @@ public:
     bool pointTipShown() const { return tip_.isShown(); }
     PictureCommands& pictureCommands() { return commands_; }
     EntryInspection& inspection() { return inspection_; }
-    const EntryInspection& inspection() const { return inspection_; }
     ElementDisplay& elementDisplay() { return elements_; }
     OperationPlay& operationPlay() { return play_; }
-    const OperationPlay& operationPlay() const { return play_; }
     const HelpWindow* helpWindow() const { return commands_.helpWindow(); }
     StereogramWindow* stereogramWindow() const { return stereogram_.window(); }
     QMenu& PictureMNU() { return commands_.menu(); }
