@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <numeric>
 #include <string>
 
@@ -141,6 +142,8 @@ void measureRound(benchmark::State& state, UserEvent& event, const WindowUnderTe
             }
         }
         if (!problem.isEmpty()) {
+            // Said here as well: the library may fail on the skipped round before reporting it.
+            std::cerr << "skipped: " << problem.toStdString() << '\n';
             state.SkipWithError(problem.toStdString().c_str());
             break;
         }
